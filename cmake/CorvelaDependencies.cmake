@@ -1,0 +1,23 @@
+# Third-party libraries, all from Debian packages (see scripts/install-deps).
+
+find_package(wxWidgets 3.2 REQUIRED COMPONENTS stc richtext propgrid aui html xml net core base)
+add_library(corvela_wx INTERFACE)
+target_include_directories(corvela_wx SYSTEM INTERFACE ${wxWidgets_INCLUDE_DIRS})
+target_compile_definitions(corvela_wx INTERFACE ${wxWidgets_DEFINITIONS})
+separate_arguments(_wx_cxx_flags UNIX_COMMAND "${wxWidgets_CXX_FLAGS}")
+target_compile_options(corvela_wx INTERFACE ${_wx_cxx_flags})
+target_link_libraries(corvela_wx INTERFACE ${wxWidgets_LIBRARIES})
+
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(WEBP REQUIRED IMPORTED_TARGET libwebp)
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(PANGOFC REQUIRED IMPORTED_TARGET pangoft2 pangofc)
+pkg_check_modules(LIBSECRET REQUIRED IMPORTED_TARGET libsecret-1)
+pkg_check_modules(LIBSSH2 REQUIRED IMPORTED_TARGET libssh2)
+pkg_check_modules(LIBCRYPT REQUIRED IMPORTED_TARGET libcrypt)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(Threads REQUIRED)

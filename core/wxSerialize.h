@@ -1,0 +1,154 @@
+// The typed binary archive in which projects, clipboard data, blocks and undo
+// snapshots are stored. Every value is one type byte followed by its payload;
+// multi-byte numbers are big-endian. One Serialize operation per stored class
+// reads or writes depending on the archive's direction.
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/buffer.h>
+#include <wx/colour.h>
+#include <wx/datetime.h>
+#include <wx/gdicmn.h>
+#include <wx/stream.h>
+#include <wx/string.h>
+
+class CTessaraDoc;
+
+class wxSerialize
+{
+public:
+    // Error values.
+    enum
+    {
+        ErrNone = 0,
+        ErrEndOfStream = -1,
+        ErrFailed = -2
+    };
+
+    // Opens the archive for writing and writes the header text and version.
+    wxSerialize(wxOutputStream& stream, wxUint32 version = 1, const wxString& header = wxEmptyString);
+    // Opens the archive for reading; the header text and version in the
+    // stream are read at once and any values are accepted.
+    explicit wxSerialize(wxInputStream& stream, wxUint32 version = 0, const wxString& header = wxEmptyString);
+    virtual ~wxSerialize();
+
+    wxSerialize(const wxSerialize&) = delete;
+    wxSerialize& operator=(const wxSerialize&) = delete;
+
+    bool IsStoring() const { return m_writeMode; }
+    // OK while no error was recorded and the stream is still usable.
+    bool IsOk() const;
+    int GetErrorCode() const { return m_errorCode; }
+    // The header version that was read (reading) or written (writing).
+    wxUint32 GetHeaderVersion() const { return m_headerVersion; }
+
+    // The site document whose data is stored or loaded; never used by the
+    // archive itself, only by the classes beneath the document.
+    CTessaraDoc* GetDocument() const { return m_document; }
+    void SetDocument(CTessaraDoc* document) { m_document = document; }
+
+    wxOutputStream* GetOutputStream() const { return m_output; }
+    wxInputStream* GetInputStream() const { return m_input; }
+
+    // Writers.
+    virtual wxSerialize& operator<<(wxUint8 value);
+    virtual wxSerialize& operator<<(wxUint16 value);
+    virtual wxSerialize& operator<<(wxUint32 value);
+    virtual wxSerialize& operator<<(wxUint64 value);
+    virtual wxSerialize& operator<<(int value);
+    virtual wxSerialize& operator<<(const wxString& value);
+    virtual wxSerialize& operator<<(const wxArrayString& value);
+    virtual wxSerialize& operator<<(const wxChar* value);
+    virtual wxSerialize& operator<<(bool value);
+    virtual wxSerialize& operator<<(double value);
+    virtual wxSerialize& operator<<(const wxDateTime& value);
+    virtual wxSerialize& operator<<(const wxSize& value);
+    virtual wxSerialize& operator<<(const wxPoint& value);
+
+    // Readers: the target changes only when the whole value was read.
+    virtual wxSerialize& operator>>(wxUint8& value);
+    virtual wxSerialize& operator>>(wxUint16& value);
+    virtual wxSerialize& operator>>(wxUint32& value);
+    virtual wxSerialize& operator>>(wxUint64& value);
+    virtual wxSerialize& operator>>(int& value);
+    virtual wxSerialize& operator>>(wxString& value);
+    virtual wxSerialize& operator>>(wxArrayString& value);
+    virtual wxSerialize& operator>>(bool& value);
+    virtual wxSerialize& operator>>(double& value);
+    virtual wxSerialize& operator>>(wxDateTime& value);
+    virtual wxSerialize& operator>>(wxSize& value);
+    virtual wxSerialize& operator>>(wxPoint& value);
+
+    // Write one item; true when the archive is OK afterwards.
+    bool WriteInt(int value);
+    bool WriteString(const wxString& value);
+    bool WriteRecord(const wxMemoryBuffer& buffer);
+
+    // Read one item; true only when the item had the expected type and the
+    // archive is OK afterwards. The target changes only then.
+    bool ReadInt(int& value);
+    bool ReadString(wxString& value);
+    bool ReadRecord(wxMemoryBuffer& buffer);
+
+private:
+    enum ItemType : wxUint8
+    {
+        TypeUint8 = 'c',
+        TypeUint16 = 'w',
+        TypeUint32 = 'l',
+        TypeUint64 = 'q',
+        TypeInt = 'i',
+        TypeString = 's',
+        TypeArrayString = 'a',
+        TypeBool = 'b',
+        TypeDouble = 'd',
+        TypeDateTime = 't',
+        TypeIntPair = 'I',
+        TypeRecord = 'r'
+    };
+
+    static wxString TypeName(wxUint8 type);
+
+    void LogError(int error, const wxString& message, const wxString& expected = wxEmptyString,
+                  const wxString& found = wxEmptyString);
+
+    bool CanWrite();
+    bool CanRead();
+    bool StreamUsable() const;
+
+    // Raw transfers, each behind the write or read check.
+    void PutBytes(const void* data, size_t size);
+    void PutUint32(wxUint32 value);
+    void PutStringBody(const wxString& value);
+    void PutItem(wxUint8 type) { PutBytes(&type, 1); }
+
+    // Reads exactly size bytes; bytes the stream did not deliver are zero.
+    void GetBytes(void* data, size_t size);
+    wxUint8 GetUint8();
+    wxUint32 GetUint32();
+    wxUint64 GetUint64();
+    // Reads a count and that many UTF-16 units; reportEnd logs a stream that
+    // ends inside the body at once.
+    bool GetStringBody(wxString& value, bool reportEnd = true);
+    bool GetSizedInts(wxUint32* values, int count);
+
+    // The item check; true when the next type byte is the expected one.
+    bool ExpectItem(wxUint8 type);
+    bool Assignable() const { return m_errorCode == ErrNone && StreamUsable(); }
+
+    bool m_writeMode;
+    bool m_opened = false;
+    bool m_hitEnd = false;
+    int m_errorCode = ErrNone;
+    wxUint32 m_headerVersion = 0;
+    wxOutputStream* m_output = nullptr;
+    wxInputStream* m_input = nullptr;
+    CTessaraDoc* m_document = nullptr;
+};
+
+// A colour: a bool telling whether it is valid, then red, green and blue as
+// unsigned 8-bit items. Alpha is never stored; a read colour is opaque.
+bool SerializeColor(wxSerialize& archive, wxColour& colour);
+
+// A list of strings: an int count, then one string item per string.
+bool SerializeStringArray(wxSerialize& archive, wxArrayString& strings);
