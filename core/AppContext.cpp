@@ -45,3 +45,28 @@ double CAppContext::GetContentScaleFactor() const
 {
     return m_contentScale ? m_contentScale() : 1.0;
 }
+
+CGradientColor* CAppContext::FindGradient(const wxString& name)
+{
+    wxString wanted = name;
+    const int mesh = wanted.Find(" [mesh]");
+    if (mesh != wxNOT_FOUND)
+    {
+        wanted.Truncate(size_t(mesh));
+        for (CGradientColor& gradient : m_meshGradients)
+            if (gradient.m_name.IsSameAs(wanted, false))
+            {
+                gradient.m_mesh = true;
+                return &gradient;
+            }
+    }
+    for (CGradientColor& gradient : m_gradients)
+        if (gradient.m_name.IsSameAs(wanted, false))
+            return &gradient;
+    return m_gradients.empty() ? nullptr : &m_gradients.front();
+}
+
+wxString CAppContext::GetPublishFolder(const wxString& path, const CTessaraObject* object) const
+{
+    return m_publishFolder ? m_publishFolder(path, object) : wxString();
+}

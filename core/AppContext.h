@@ -4,9 +4,14 @@
 // code and tests read it without depending on the application layer.
 #pragma once
 
+#include "core/records/GradientColor.h"
+
 #include <wx/string.h>
 
 #include <functional>
+#include <vector>
+
+class CTessaraObject;
 
 class CAppContext
 {
@@ -38,6 +43,25 @@ public:
     double GetContentScaleFactor() const;
     void SetContentScaleProvider(std::function<double()> provider) { m_contentScale = std::move(provider); }
 
+    // The application's named gradients and mesh gradients, in list order;
+    // the application loads them at start-up.
+    std::vector<CGradientColor>& GetGradients() { return m_gradients; }
+    std::vector<CGradientColor>& GetMeshGradients() { return m_meshGradients; }
+
+    // The gradient of that name, compared without regard to case. A name
+    // holding " [mesh]" is cut there and looked up among the mesh gradients
+    // first (a hit is marked as mesh). Without a hit the first plain gradient;
+    // nullptr when there is none.
+    CGradientColor* FindGradient(const wxString& name);
+
+    // The sub-folder of the generated site to which a support file used by
+    // an object is written (the object's own asset folder, else the folder
+    // that the file types give its extension); empty for the page folder and
+    // while the application has not said how to find it.
+    using PublishFolderProvider = std::function<wxString(const wxString& path, const CTessaraObject* object)>;
+    wxString GetPublishFolder(const wxString& path, const CTessaraObject* object) const;
+    void SetPublishFolderProvider(PublishFolderProvider provider) { m_publishFolder = std::move(provider); }
+
 private:
     CAppContext() = default;
 
@@ -45,4 +69,7 @@ private:
     wxString m_resourcesFolder;
     int m_screenPPI = 96;
     std::function<double()> m_contentScale;
+    std::vector<CGradientColor> m_gradients;
+    std::vector<CGradientColor> m_meshGradients;
+    PublishFolderProvider m_publishFolder;
 };

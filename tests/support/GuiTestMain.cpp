@@ -5,7 +5,30 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include <X11/Xlib.h>
+
+#include <chrono>
 #include <clocale>
+#include <thread>
+
+namespace
+{
+// A virtual display that many test processes share may refuse a connection
+// for a moment while it is busy; wait for it rather than fail the run.
+bool WaitForDisplay()
+{
+    for (int attempt = 0; attempt < 40; ++attempt)
+    {
+        if (Display* display = XOpenDisplay(nullptr))
+        {
+            XCloseDisplay(display);
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    }
+    return false;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -14,7 +37,7 @@ int main(int argc, char** argv)
         return RUN_ALL_TESTS();
 
     wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv))
+    if (!WaitForDisplay() || !wxEntryStart(argc, argv))
     {
         fprintf(stderr, "GUI tests need a display: run them under xvfb-run -a.\n");
         return 1;

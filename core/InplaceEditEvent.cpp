@@ -1,0 +1,5 @@
+#include "core/InplaceEditEvent.h"
+
+// The event type number is allocated while static objects are initialised,
+// before the program's main code runs.
+wxDEFINE_EVENT(EVT_INPLACE_EDIT_ESCAPE, wxCommandEvent);

@@ -1,0 +1,7 @@
+// The event that the in-place text editor sends to its parent, with its
+// window id, when Escape is pressed during in-place editing.
+#pragma once
+
+#include <wx/event.h>
+
+wxDECLARE_EVENT(EVT_INPLACE_EDIT_ESCAPE, wxCommandEvent);
