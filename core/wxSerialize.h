@@ -47,6 +47,22 @@ public:
     CTessaraDoc* GetDocument() const { return m_document; }
     void SetDocument(CTessaraDoc* document) { m_document = document; }
 
+    // The data version that stored classes gate their fields on: the
+    // current version while writing or when no project is being loaded, the
+    // version read from the project while it is being loaded. The document
+    // sets it when it binds itself to the archive.
+    enum
+    {
+        CurrentFileVersion = 1310
+    };
+    int GetFileVersion() const { return m_fileVersion; }
+    void SetFileVersion(int version) { m_fileVersion = version; }
+
+    // The folder of the project file; stored file paths are relative to it.
+    // Empty when no document is bound.
+    const wxString& GetProjectFolder() const { return m_projectFolder; }
+    void SetProjectFolder(const wxString& folder) { m_projectFolder = folder; }
+
     wxOutputStream* GetOutputStream() const { return m_output; }
     wxInputStream* GetInputStream() const { return m_input; }
 
@@ -144,6 +160,8 @@ private:
     wxOutputStream* m_output = nullptr;
     wxInputStream* m_input = nullptr;
     CTessaraDoc* m_document = nullptr;
+    int m_fileVersion = CurrentFileVersion;
+    wxString m_projectFolder;
 };
 
 // A colour: a bool telling whether it is valid, then red, green and blue as
