@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/records/GradientColor.h"
+#include "core/records/Theme.h"
 
 #include <wx/string.h>
 
@@ -43,6 +44,11 @@ public:
     double GetContentScaleFactor() const;
     void SetContentScaleProvider(std::function<double()> provider) { m_contentScale = std::move(provider); }
 
+    // The setting "Hide new objects on other breakpoints" (default true): an
+    // object that has no state at a breakpoint counts as hidden there.
+    bool GetHideNewObjects() const { return m_hideNewObjects; }
+    void SetHideNewObjects(bool hide) { m_hideNewObjects = hide; }
+
     // The application's named gradients and mesh gradients, in list order;
     // the application loads them at start-up.
     std::vector<CGradientColor>& GetGradients() { return m_gradients; }
@@ -62,14 +68,62 @@ public:
     wxString GetPublishFolder(const wxString& path, const CTessaraObject* object) const;
     void SetPublishFolderProvider(PublishFolderProvider provider) { m_publishFolder = std::move(provider); }
 
+    // The application's themes in load order. Pointers into the list stay
+    // valid until the list is reloaded or cleared.
+    CThemeArray& GetThemes() { return m_themes; }
+    // The first theme of exactly that name (letter case counts); nullptr
+    // when there is none.
+    CTheme* FindTheme(const wxString& name);
+    // The first theme of exactly that name. A name not in the list is
+    // appended as a new default theme ("bootstrap-dark" with the dark
+    // palette) and that theme returned, except that any other name holding
+    // "-dark" gives nullptr and adds nothing.
+    CTheme* GetTheme(const wxString& name);
+    // Fills the theme list at start-up from "themes-v2.dat" (the user data
+    // folder's copy, else the resources folder's); with no theme read, the
+    // built-in "bootstrap" and "bootstrap-dark". Then every theme whose
+    // folder holds "preview.png" neither under the user data folder's
+    // "themes" nor under the resources folder's is handed to the theme files
+    // writer, when the application has set one.
+    void LoadThemes();
+    using ThemeFilesWriter = std::function<void(const CTheme& theme)>;
+    void SetThemeFilesWriter(ThemeFilesWriter writer) { m_themeFilesWriter = std::move(writer); }
+
+    // --- added by O2: settings and a service that page objects use.
+    // Whether the application shows the dark colour scheme (objects then
+    // take the dark variants of class-style colours).
+    bool IsDarkSchemeShown() const { return m_darkSchemeShown; }
+    void SetDarkSchemeShown(bool shown) { m_darkSchemeShown = shown; }
+    // The setting "Display quick menu (dots) for images" (DisplayQuickMenu,
+    // default on): selected objects that have an edit button show it.
+    bool GetShowEditButtons() const { return m_showEditButtons; }
+    void SetShowEditButtons(bool show) { m_showEditButtons = show; }
+    // The text translated into the language by the AI text service; the text
+    // unchanged while the application has set no translator, and whenever
+    // the translator fails.
+    using TextTranslator = std::function<wxString(const wxString& text, const wxString& language)>;
+    wxString TranslateText(const wxString& text, const wxString& language) const
+    {
+        return m_textTranslator ? m_textTranslator(text, language) : text;
+    }
+    void SetTextTranslator(TextTranslator translator) { m_textTranslator = std::move(translator); }
+    // --- end of O2's additions.
+
 private:
     CAppContext() = default;
+
+    bool m_darkSchemeShown = false;
+    bool m_showEditButtons = true;
+    TextTranslator m_textTranslator;
 
     wxString m_userDataFolder;
     wxString m_resourcesFolder;
     int m_screenPPI = 96;
     std::function<double()> m_contentScale;
+    bool m_hideNewObjects = true;
     std::vector<CGradientColor> m_gradients;
     std::vector<CGradientColor> m_meshGradients;
     PublishFolderProvider m_publishFolder;
+    CThemeArray m_themes;
+    ThemeFilesWriter m_themeFilesWriter;
 };

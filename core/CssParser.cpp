@@ -130,9 +130,13 @@ void TrimBoth(Buffer& text)
 
 wxString Trimmed(const Buffer& text)
 {
-    Buffer copy(text);
-    TrimBoth(copy);
-    return wxString(copy);
+    size_t start = 0;
+    size_t end = text.size();
+    while (end > start && IsTrimSpace(text[end - 1]))
+        --end;
+    while (start < end && IsTrimSpace(text[start]))
+        ++start;
+    return wxString(text.data() + start, end - start);
 }
 
 bool HoldsBlanksOnly(const Buffer& text)
@@ -225,6 +229,10 @@ public:
         : m_parser(parser), m_text(text.wx_str()), m_size(text.length())
     {
         m_storeBudget = StoreBudgetPerCharacter * m_size + StoreBudgetBase;
+        // Tokens are not moved as the list grows; style sheets hold about one
+        // token per five to ten characters.
+        if (m_parser.m_recording)
+            m_parser.m_tokens.reserve(m_parser.m_tokens.size() + m_size / 4);
         m_property.reserve(std::min<size_t>(m_size, 128));
         m_selector.reserve(std::min<size_t>(m_size, 4096));
         m_word.reserve(std::min<size_t>(m_size, 65536));

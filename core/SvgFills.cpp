@@ -264,7 +264,7 @@ wxString NamedGradientStops(int type, const wxString& name, wxColour& first, wxC
     const CGradientColor* gradient = CAppContext::Get().FindGradient(name);
     if (!gradient)
         return wxString();
-    const int n = std::clamp(gradient->m_count, 0, int(CGradientColor::MaxStops));
+    const int n = gradient->GetCount();
     if (n >= 2)
     {
         first = gradient->m_colors[0];
@@ -273,7 +273,7 @@ wxString NamedGradientStops(int type, const wxString& name, wxColour& first, wxC
     wxString text;
     auto stop = [&](int i, double offset)
     { text += WriteSvgGradientStop(ColorToHex(gradient->m_colors[i]), float(offset)); };
-    const double* p = gradient->m_positions;
+    const std::vector<double>& p = gradient->m_positions;
     if (type == 8 || type == 10)
     {
         for (int i = n - 1; i >= 0; --i)

@@ -5,6 +5,27 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTransform, wxObject);
 
+// The owning list's element operations are ClonePointItem and FreePointItem.
+wxPoint* wxObjectArrayTraitsForCPointArray::Clone(const wxPoint& item)
+{
+    return ClonePointItem(item);
+}
+
+void wxObjectArrayTraitsForCPointArray::Free(wxPoint* item)
+{
+    FreePointItem(item);
+}
+
+wxPoint* ClonePointItem(const wxPoint& point)
+{
+    return new wxPoint(point);
+}
+
+void FreePointItem(wxPoint* point)
+{
+    delete point;
+}
+
 namespace
 {
 // Radians per degree as the transform has always used it.

@@ -1,8 +1,11 @@
 // A two-dimensional affine transform in single precision. Points are row
 // vectors: (x, y) maps to (x * m11 + y * m21 + dx, x * m12 + y * m22 + dy).
 // The rotation helpers build one on the stack; it is never stored.
+//
+// Beside it: the owning point list of polygons and similar shapes.
 #pragma once
 
+#include <wx/dynarray.h>
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 
@@ -34,3 +37,13 @@ public:
 private:
     wxDECLARE_DYNAMIC_CLASS(CTransform);
 };
+
+// A list that owns heap copies of its points (polygon corners, outline
+// points); elements are made with ClonePointItem and released with
+// FreePointItem.
+WX_DECLARE_OBJARRAY(wxPoint, CPointArray);
+
+// A new heap point equal to the given one.
+wxPoint* ClonePointItem(const wxPoint& point);
+// Deletes a point made by ClonePointItem; null is ignored.
+void FreePointItem(wxPoint* point);

@@ -122,3 +122,23 @@ TEST(Transform, OutOfRangeResultsAreClamped)
     t.dy = std::numeric_limits<float>::infinity();
     EXPECT_EQ(t.TransformPoint(wxPoint(0, 0)), wxPoint(0, std::numeric_limits<int>::max()));
 }
+
+TEST(Transform, PointListCopiesOwnTheirPoints)
+{
+    CPointArray points;
+    points.Add(wxPoint(1, 2));
+    points.Add(ClonePointItem(wxPoint(-3, 4)));
+    CPointArray copy(points);
+    ASSERT_EQ(copy.GetCount(), 2u);
+    EXPECT_NE(&copy[0], &points[0]);
+    copy[1].x = 99;
+    EXPECT_EQ(points[1], wxPoint(-3, 4));
+    EXPECT_EQ(copy[0], wxPoint(1, 2));
+
+    wxPoint* single = ClonePointItem(wxPoint(7, 8));
+    EXPECT_EQ(*single, wxPoint(7, 8));
+    FreePointItem(single);
+    FreePointItem(nullptr);
+    points.RemoveAt(0);
+    EXPECT_EQ(points[0], wxPoint(-3, 4));
+}

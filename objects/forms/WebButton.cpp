@@ -1,0 +1,11 @@
+#include "objects/forms/WebButton.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CWebButton, CTessaraObject);
+
+CWebButton::CWebButton() {}
+
+CWebButton::CWebButton(const wxRect& rect, int kind) : CTessaraObject(rect), m_kind(kind)
+{
+    if (kind == KindCheckbox || kind == KindPushButton)
+        m_buttonType = TypeSubmit;
+}
