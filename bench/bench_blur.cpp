@@ -24,5 +24,3 @@ void BM_BoxBlur(benchmark::State& state)
 }
 BENCHMARK(BM_BoxBlur)->Arg(3)->Arg(16)->Arg(65)->Arg(255)->Unit(benchmark::kMillisecond);
 } // namespace
-
-BENCHMARK_MAIN();

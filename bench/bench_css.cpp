@@ -120,12 +120,3 @@ BENCHMARK(BM_CssParse)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_CssParseAndFormat)->Unit(benchmark::kMillisecond)->Args({500 * 1024, 0})->Args({500 * 1024, 2});
 BENCHMARK(BM_CssLookups);
-
-int main(int argc, char** argv)
-{
-    wxInitializer init;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

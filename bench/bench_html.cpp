@@ -169,12 +169,3 @@ BENCHMARK(BM_HtmlParseAndWrite)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlDeepNesting)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HtmlUnmatchedEndTags)->Arg(100000)->Arg(400000)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    wxInitializer init;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -38,5 +38,3 @@ void BM_FindEveryFontAwesome7Icon(benchmark::State& state)
 BENCHMARK(BM_FindEveryFontAwesome7Icon);
 
 } // namespace
-
-BENCHMARK_MAIN();

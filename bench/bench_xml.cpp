@@ -103,12 +103,3 @@ BENCHMARK(BM_XmlToString)->Unit(benchmark::kMillisecond)->RangeMultiplier(8)->Ra
 BENCHMARK(BM_XmlDecodeAll)->Unit(benchmark::kMillisecond)->RangeMultiplier(8)->Range(1000, 64000);
 BENCHMARK(BM_JsonParse)->Unit(benchmark::kMillisecond)->RangeMultiplier(8)->Range(1000, 64000);
 BENCHMARK(BM_Expression)->Unit(benchmark::kMillisecond)->RangeMultiplier(8)->Range(1000, 64000);
-
-int main(int argc, char** argv)
-{
-    wxInitializer init;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
