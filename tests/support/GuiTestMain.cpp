@@ -1,11 +1,13 @@
 // Test entry for layers that need GTK (fonts, bitmaps, windows). Listing the
 // tests needs no display; running them does (make test uses xvfb-run).
 #include <gtest/gtest.h>
+#include <wx/debug.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
 #include <X11/Xlib.h>
+#include <gtk/gtk.h>
 
 #include <chrono>
 #include <clocale>
@@ -22,7 +24,10 @@ bool WaitForDisplay()
         if (Display* display = XOpenDisplay(nullptr))
         {
             XCloseDisplay(display);
-            return true;
+            // GTK opens its own connection, which can still be refused for a
+            // moment; once it has one, the toolkit's start-up reuses it.
+            if (gtk_init_check(nullptr, nullptr))
+                return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(250));
     }
@@ -30,12 +35,23 @@ bool WaitForDisplay()
 }
 } // namespace
 
+// A failed wxWidgets assertion fails the running test instead of opening a
+// modal message box that would wait for ever under a virtual display.
+static void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
+                         const wxString& msg)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "wxWidgets assertion failed in " << func.utf8_string() << ": " << cond.utf8_string() << " "
+        << msg.utf8_string();
+}
+
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
+    wxSetAssertHandler(FailOnAssert);
     wxApp::SetInstance(new wxApp());
     if (!WaitForDisplay() || !wxEntryStart(argc, argv))
     {
