@@ -109,6 +109,48 @@ public:
     void SetTextTranslator(TextTranslator translator) { m_textTranslator = std::move(translator); }
     // --- end of O2's additions.
 
+    // --- added by D1: canvas settings and the object manager pane.
+    enum
+    {
+        SelectTool = 16000,
+        RotateTool = 16045
+    };
+    // The id of the current canvas tool (the select tool 16000 by default);
+    // the main frame, the toolbox, the canvas and the tools write it.
+    int GetCurrentTool() const { return m_currentTool; }
+    void SetCurrentTool(int tool) { m_currentTool = tool; }
+    // True while the current tool turns objects (the rotate tool).
+    bool IsRotateMode() const { return m_currentTool == RotateTool; }
+    // "Show Object Outlines" (ShowOutlines, default off) and the colour the
+    // outlines are drawn in (default light grey).
+    bool GetShowOutlines() const { return m_showOutlines; }
+    void SetShowOutlines(bool show) { m_showOutlines = show; }
+    const wxColour& GetOutlineColour() const { return m_outlineColour; }
+    void SetOutlineColour(const wxColour& colour) { m_outlineColour = colour; }
+    // The colour of the frame around protected content (ProtectedContent,
+    // default (50, 205, 50)); the null colour shows no frame.
+    const wxColour& GetProtectedContentColour() const { return m_protectedContentColour; }
+    void SetProtectedContentColour(const wxColour& colour) { m_protectedContentColour = colour; }
+    // Refreshes the Object Manager pane (forced: also when nothing changed);
+    // nothing while the application has registered no pane.
+    void RefreshObjectManager(bool forced) const
+    {
+        if (m_objectManagerRefresher)
+            m_objectManagerRefresher(forced);
+    }
+    void SetObjectManagerRefresher(std::function<void(bool forced)> refresher)
+    {
+        m_objectManagerRefresher = std::move(refresher);
+    }
+
+private:
+    int m_currentTool = SelectTool;
+    bool m_showOutlines = false;
+    wxColour m_outlineColour = wxColour(192, 192, 192);
+    wxColour m_protectedContentColour = wxColour(50, 205, 50);
+    std::function<void(bool forced)> m_objectManagerRefresher;
+    // --- end of D1's additions.
+
 private:
     CAppContext() = default;
 

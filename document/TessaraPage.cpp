@@ -53,6 +53,13 @@ void CTessaraPage::DeleteContents()
     m_events.Clear();
 }
 
+CTessaraObject* CTessaraPage::GetObject(size_t index) const
+{
+    if (index >= m_objects.GetCount())
+        return nullptr;
+    return static_cast<CTessaraObject*>(m_objects.Item(index)->GetData());
+}
+
 int CTessaraPage::GetLayoutWidth() const
 {
     if (m_mobileView && m_document)

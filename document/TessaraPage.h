@@ -45,6 +45,9 @@ public:
     void RenameReferences(const wxString& oldName, const wxString& newName);
 
     size_t GetObjectCount() const { return m_objects.GetCount(); }
+    // Object i in drawing order; walks the list, so loops over all objects
+    // use m_objects' nodes instead.
+    CTessaraObject* GetObject(size_t index) const;
 
     // Links to the rest of the system (not owned).
     CTessaraPageItem* m_pageItem = nullptr;
@@ -99,6 +102,12 @@ public:
     bool m_publishPending3 = false;
     // Not stored: lay out at the document's mobile-view width.
     bool m_mobileView = false;
+
+    // --- added by I1: meta data written by the HTML page import.
+    wxString m_metaAuthor;
+    wxString m_metaDescription;
+    wxString m_metaKeywords;
+    // --- end of I1's additions.
 
 private:
     wxColour GetBackgroundColour(int depth) const;

@@ -699,6 +699,23 @@ public:
     bool SetElementId(const wxString& name);
     // --- end of O2's additions.
 
+    // --- added by C1: shared object styling that card items and the
+    // per-breakpoint CSS use (TessaraObjectMotion.cpp,
+    // TessaraObjectBackgroundFiles.cpp).
+    // The motion-effect data attributes of the scroll keyframes (transitions
+    // in state 9), mouse tracking and 3D tilt, each preceded by a blank;
+    // empty when the object has none of them.
+    wxString GetMotionEffectAttributes();
+    // Writes the picture of a drawn background (modes 3 and 4 without CSS
+    // gradients, 5 and 6) into the folder under GetBackgroundImageName with
+    // the suffix. True when written or when no picture is needed.
+    bool WriteBackgroundImage(const wxString& outputFolder, const wxString& nameSuffix);
+    // Copies a local file into the folder (into its publish sub-folder,
+    // created when needed), overwriting. Addresses and missing files need
+    // nothing and give true.
+    bool PublishFile(const wxString& outputFolder, const wxString& path);
+    // --- end of C1's additions.
+
 private:
     // Writes the object defaults into the embedded style and the dividers.
     void InitDefaults();

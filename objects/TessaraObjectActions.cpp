@@ -64,43 +64,38 @@ const int ProgressbarBootstrap = 1;
 const int HeadlineHighlight = 1;
 
 // ---------------------------------------------------------------------------
-// Settings of object kinds that the statements depend on. Each reads the
-// setting of the object when its class carries it; until then it answers
-// with the kind's default.
+// Settings of object kinds that the statements depend on.
 
-// "Container" of a card shown as a popover: the ID of the object that opens
-// it.
-wxString GetPopoverAnchorId(const CWebBootstrapCard*)
+// The object a popover card or a tooltip is attached to.
+wxString GetPopoverAnchorId(const CWebBootstrapCard* card)
 {
-    return wxString();
+    return card->m_Container;
 }
 
-// "Target Object" of a tooltip: the ID of the object it is attached to.
-wxString GetTooltipTargetId(const CWebjQueryToolTip*)
+wxString GetTooltipTargetId(const CWebjQueryToolTip* tooltip)
 {
-    return wxString();
+    return tooltip->m_TargetObject;
 }
 
-// "Type" of a tooltip: Bootstrap (true) or jQuery UI (false, the default).
-bool IsBootstrapTooltip(const CWebjQueryToolTip*)
+bool IsBootstrapTooltip(const CWebjQueryToolTip* tooltip)
 {
-    return false;
+    return tooltip->m_Type == 1;
 }
 
-// "Animation" of a carousel: 0 to 4 the slide modes, 5 on the effect modes.
-int GetCarouselAnimationMode(const CWebCarousel*)
+int GetCarouselAnimationMode(const CWebCarousel* carousel)
 {
-    return 0;
+    return carousel->m_Animation;
 }
 
-// "Type" of a slide show.
-int GetSlideShowType(const CWebSlideShow*)
+int GetSlideShowType(const CWebSlideShow* slideShow)
 {
-    return 0;
+    return slideShow->m_Type;
 }
 
-// "Type" of a progress bar (kinds the program does not have yet answer with
-// the jQuery UI type).
+// The progress bar and the animated headline are not part of the program
+// yet: their types answer with the defaults until their classes exist.
+
+// "Type" of a progress bar: 0 jQuery UI, 1 Bootstrap, others circles.
 int GetProgressbarType(const CTessaraObject*)
 {
     return ProgressbarJQueryUI;
@@ -298,6 +293,15 @@ wxString ActionWriter::ShowHideWithEffect(bool show)
     // toasts open and close their own way.
     if (GetKind() != Kind::None || IsPanel() || IsOverlay() || IsToast())
         return ShowHide(show);
+    // While the object writes its own scroll script it fades itself
+    // instead: an element hidden by an effect leaves the layout, and the
+    // viewport test could no longer tell when it scrolls back into view.
+    if (m_owner->m_scrollScriptActive && m_target == m_owner->m_name)
+    {
+        const wxString opacity = show ? FloatToString(m_owner->GetOpacity() / 100.0f, 2) : wxString(wxS("0"));
+        return wxS("$('#") + Wrapped() + wxS("').stop().fadeTo(") + IntToString(m_event.m_Length) + wxS(",") + opacity +
+               wxS(")");
+    }
     return wxS("ShowObjectWithEffect('") + Wrapped() + wxS("', ") + (show ? wxS("1") : wxS("0")) + wxS(", '") +
            m_event.GetEffectName() + wxS("', ") + IntToString(m_event.m_Length) + EasingArgument() + wxS(")");
 }

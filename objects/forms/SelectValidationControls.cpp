@@ -30,11 +30,12 @@ wxSizer* BuildSelectValidationControls(wxDialog* dialog, const SelectValidationB
 
     wxBoxSizer* modeRow = new wxBoxSizer(wxHORIZONTAL);
     general->Add(modeRow, 0, wxEXPAND);
-    modeRow->Add(new wxStaticText(box, wxID_STATIC, _("&Mode:"), wxDefaultPosition, dialog->ConvertDialogToPixels(wxSize(50, -1))),
+    modeRow->Add(new wxStaticText(box, wxID_STATIC, _("&Mode:"), wxDefaultPosition,
+                                  dialog->ConvertDialogToPixels(wxSize(50, -1))),
                  0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxChoice* modeChoice = new wxChoice(box, ValidationModeChoiceId, wxDefaultPosition,
-                                        dialog->ConvertDialogToPixels(wxSize(97, -1)),
-                                        GetValidationModeNames(bindings.modeCount));
+    wxChoice* modeChoice =
+        new wxChoice(box, ValidationModeChoiceId, wxDefaultPosition, dialog->ConvertDialogToPixels(wxSize(97, -1)),
+                     GetValidationModeNames(bindings.modeCount));
     modeChoice->SetValidator(wxGenericValidator(bindings.mode));
     modeRow->Add(modeChoice, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 

@@ -12,10 +12,9 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CValidateCheckboxDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CValidateCheckboxDlg, wxDialog)
-    EVT_CHOICE(ValidationModeChoiceId, CValidateCheckboxDlg::OnModeChanged)
-wxEND_EVENT_TABLE()
+    EVT_CHOICE(ValidationModeChoiceId, CValidateCheckboxDlg::OnModeChanged) wxEND_EVENT_TABLE()
 
-CValidateCheckboxDlg::CValidateCheckboxDlg() = default;
+        CValidateCheckboxDlg::CValidateCheckboxDlg() = default;
 
 CValidateCheckboxDlg::CValidateCheckboxDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& position, const wxSize& size, long style)

@@ -12,10 +12,9 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CValidateComboboxDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CValidateComboboxDlg, wxDialog)
-    EVT_CHOICE(ValidationModeChoiceId, CValidateComboboxDlg::OnModeChanged)
-wxEND_EVENT_TABLE()
+    EVT_CHOICE(ValidationModeChoiceId, CValidateComboboxDlg::OnModeChanged) wxEND_EVENT_TABLE()
 
-CValidateComboboxDlg::CValidateComboboxDlg() = default;
+        CValidateComboboxDlg::CValidateComboboxDlg() = default;
 
 CValidateComboboxDlg::CValidateComboboxDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& position, const wxSize& size, long style)

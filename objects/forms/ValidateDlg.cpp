@@ -28,24 +28,23 @@ enum
     MatchChoiceId
 };
 
-const char* const DataTypeNames[CValidateDlg::DataTypeCount] = {
-    wxTRANSLATE("No Constraints"),
-    wxTRANSLATE("Text"),
-    wxTRANSLATE("Number"),
-    wxTRANSLATE("Email Address"),
-    wxTRANSLATE("All Major Creditcards"),
-    wxTRANSLATE("Creditcard - American Express"),
-    wxTRANSLATE("Creditcard - Dinersclub"),
-    wxTRANSLATE("Creditcard - Discover"),
-    wxTRANSLATE("Creditcard - Mastercard"),
-    wxTRANSLATE("Creditcard - Visa"),
-    wxTRANSLATE("Date - ddmmyyyy"),
-    wxTRANSLATE("Date - mmddyyyy"),
-    wxTRANSLATE("Date - yyyymmdd"),
-    wxTRANSLATE("IP Address"),
-    wxTRANSLATE("URL"),
-    wxTRANSLATE("AJAX"),
-    wxTRANSLATE("Custom")};
+const char* const DataTypeNames[CValidateDlg::DataTypeCount] = {wxTRANSLATE("No Constraints"),
+                                                                wxTRANSLATE("Text"),
+                                                                wxTRANSLATE("Number"),
+                                                                wxTRANSLATE("Email Address"),
+                                                                wxTRANSLATE("All Major Creditcards"),
+                                                                wxTRANSLATE("Creditcard - American Express"),
+                                                                wxTRANSLATE("Creditcard - Dinersclub"),
+                                                                wxTRANSLATE("Creditcard - Discover"),
+                                                                wxTRANSLATE("Creditcard - Mastercard"),
+                                                                wxTRANSLATE("Creditcard - Visa"),
+                                                                wxTRANSLATE("Date - ddmmyyyy"),
+                                                                wxTRANSLATE("Date - mmddyyyy"),
+                                                                wxTRANSLATE("Date - yyyymmdd"),
+                                                                wxTRANSLATE("IP Address"),
+                                                                wxTRANSLATE("URL"),
+                                                                wxTRANSLATE("AJAX"),
+                                                                wxTRANSLATE("Custom")};
 
 const char* const ComparisonNames[] = {wxTRANSLATE("Don't care"),
                                        wxTRANSLATE("Less than"),
@@ -57,9 +56,9 @@ const char* const ComparisonNames[] = {wxTRANSLATE("Don't care"),
 constexpr int CompareGreaterOrEqual = 4;
 constexpr int CompareLessOrEqual = 3;
 
-const char* const MaskPresets[] = {"dd/mm/yyyy",      "mm/dd/yyyy",  "HH:MM:ss", "dd.mm.yyyy HH:MM:ss",
-                                   "(999) 999-9999",  "9999-9999-9999-9999", "99/99", "[9-]AAA-999",
-                                   "email address",   "ip address",  "url"};
+const char* const MaskPresets[] = {"dd/mm/yyyy",     "mm/dd/yyyy",          "HH:MM:ss", "dd.mm.yyyy HH:MM:ss",
+                                   "(999) 999-9999", "9999-9999-9999-9999", "99/99",    "[9-]AAA-999",
+                                   "email address",  "ip address",          "url"};
 
 template <size_t N> wxArrayString TranslatedList(const char* const (&names)[N])
 {
@@ -78,13 +77,11 @@ bool IsOfClass(wxObject* object, const char* className)
 }
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CValidateDlg, wxDialog)
-    EVT_CHOICE(ModeChoiceId, CValidateDlg::OnModeChanged)
+wxBEGIN_EVENT_TABLE(CValidateDlg, wxDialog) EVT_CHOICE(ModeChoiceId, CValidateDlg::OnModeChanged)
     EVT_CHOICE(DataTypeChoiceId, CValidateDlg::OnDataTypeChanged)
-    EVT_CHOICE(MatchChoiceId, CValidateDlg::OnMatchChanged)
-wxEND_EVENT_TABLE()
+        EVT_CHOICE(MatchChoiceId, CValidateDlg::OnMatchChanged) wxEND_EVENT_TABLE()
 
-CValidateDlg::CValidateDlg() = default;
+            CValidateDlg::CValidateDlg() = default;
 
 CValidateDlg::CValidateDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                            const wxSize& size, long style)
@@ -111,35 +108,41 @@ void CValidateDlg::CreateControls()
     wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
     top->Add(column, 1, wxEXPAND | wxALL, 5);
 
-    auto addBox = [&](const wxString& title) {
+    auto addBox = [&](const wxString& title)
+    {
         wxStaticBoxSizer* box = new wxStaticBoxSizer(wxVERTICAL, this, title);
         column->Add(box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 5);
         return box;
     };
-    auto addRow = [](wxStaticBoxSizer* box) {
+    auto addRow = [](wxStaticBoxSizer* box)
+    {
         wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
         box->Add(row, 0, wxEXPAND);
         return row;
     };
-    auto addLabel = [&](wxStaticBoxSizer* box, wxSizer* row, const wxString& text, bool sized) {
+    auto addLabel = [&](wxStaticBoxSizer* box, wxSizer* row, const wxString& text, bool sized)
+    {
         row->Add(new wxStaticText(box->GetStaticBox(), wxID_STATIC, text, wxDefaultPosition,
                                   sized ? labelSize : wxDefaultSize),
                  0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     };
-    auto addText = [&](wxStaticBoxSizer* box, wxSizer* row, wxString* value, bool stretch) {
+    auto addText = [&](wxStaticBoxSizer* box, wxSizer* row, wxString* value, bool stretch)
+    {
         wxTextCtrl* text = new wxTextCtrl(box->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition,
                                           stretch ? wxDefaultSize : shortTextSize);
         text->SetValidator(wxGenericValidator(value));
         row->Add(text, stretch ? 1 : 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return text;
     };
-    auto addCheck = [&](wxStaticBoxSizer* box, wxSizer* row, const wxString& label, bool* value) {
+    auto addCheck = [&](wxStaticBoxSizer* box, wxSizer* row, const wxString& label, bool* value)
+    {
         wxCheckBox* check = new wxCheckBox(box->GetStaticBox(), wxID_ANY, label);
         check->SetValidator(wxGenericValidator(value));
         row->Add(check, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         return check;
     };
-    auto addChoice = [&](wxStaticBoxSizer* box, wxSizer* row, int id, const wxArrayString& entries, int* value) {
+    auto addChoice = [&](wxStaticBoxSizer* box, wxSizer* row, int id, const wxArrayString& entries, int* value)
+    {
         wxChoice* choice = new wxChoice(box->GetStaticBox(), id, wxDefaultPosition, choiceSize, entries);
         if (value)
             choice->SetValidator(wxGenericValidator(value));
@@ -214,8 +217,8 @@ void CValidateDlg::CreateControls()
     wxArrayString presets;
     for (const char* preset : MaskPresets)
         presets.Add(preset);
-    wxComboBox* maskBox =
-        new wxComboBox(mask->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition, choiceSize, presets, wxCB_DROPDOWN);
+    wxComboBox* maskBox = new wxComboBox(mask->GetStaticBox(), wxID_ANY, wxString(), wxDefaultPosition, choiceSize,
+                                         presets, wxCB_DROPDOWN);
     maskBox->SetValidator(wxGenericValidator(&m_strInputMask));
     row->Add(maskBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
@@ -281,8 +284,8 @@ void CValidateDlg::FillMatchChoice()
             CTessaraObject* object = page.GetObject(i);
             if (!object || !(IsOfClass(object, "CWebEditbox") || IsOfClass(object, "CWebTextArea")))
                 continue;
-            const int index = m_pMatchChoice->Append(object->m_name, reinterpret_cast<void*>(
-                                                                         static_cast<wxIntPtr>(object->m_id)));
+            const int index =
+                m_pMatchChoice->Append(object->m_name, reinterpret_cast<void*>(static_cast<wxIntPtr>(object->m_id)));
             if (object->m_id == m_nMatchId)
                 selected = index;
         }

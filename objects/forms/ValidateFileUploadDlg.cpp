@@ -13,10 +13,9 @@
 wxIMPLEMENT_DYNAMIC_CLASS(CValidateFileUploadDlg, wxDialog);
 
 wxBEGIN_EVENT_TABLE(CValidateFileUploadDlg, wxDialog)
-    EVT_CHOICE(ValidationModeChoiceId, CValidateFileUploadDlg::OnModeChanged)
-wxEND_EVENT_TABLE()
+    EVT_CHOICE(ValidationModeChoiceId, CValidateFileUploadDlg::OnModeChanged) wxEND_EVENT_TABLE()
 
-CValidateFileUploadDlg::CValidateFileUploadDlg() = default;
+        CValidateFileUploadDlg::CValidateFileUploadDlg() = default;
 
 CValidateFileUploadDlg::CValidateFileUploadDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& position, const wxSize& size, long style)
@@ -26,6 +25,10 @@ CValidateFileUploadDlg::CValidateFileUploadDlg(wxWindow* parent, wxWindowID id, 
     CreateControls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
+    // A size the caller asks for wins over the fitted one (never below the
+    // minimum that the controls need).
+    if (size != wxDefaultSize)
+        SetSize(size);
     Centre(wxBOTH);
 }
 

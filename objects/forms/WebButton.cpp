@@ -8,4 +8,6 @@ CWebButton::CWebButton(const wxRect& rect, int kind) : CTessaraObject(rect), m_k
 {
     if (kind == KindCheckbox || kind == KindPushButton)
         m_buttonType = TypeSubmit;
+    if (kind == KindCheckbox || kind == KindRadio) // added by I1
+        m_value = wxS("on");                       // added by I1
 }

@@ -34,6 +34,12 @@ public:
     // The form-field name; for a radio button the name of its group.
     wxString m_fieldName;
 
+    // --- added by I1: field written by the HTML page import.
+    // The value attribute; the caption of a push button. The constructor
+    // from a rectangle gives checkboxes and radio buttons "on".
+    wxString m_value = wxS("Submit");
+    // --- end of I1's additions.
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebButton);
 };

@@ -30,6 +30,15 @@ public:
     // wrapping-text layer and counts as a flow layout too.
     int m_PositionChildren = 0;
 
+    // --- added by I1: form attributes written by the HTML page import.
+    wxString m_FormName;
+    wxString m_Action;
+    wxString m_EncodingType = wxS("multipart/form-data");
+    wxString m_AcceptCharset;
+    // 0 post, any other value get.
+    int m_Method = 0;
+    // --- end of I1's additions.
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebForm);
 };

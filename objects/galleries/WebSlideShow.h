@@ -21,6 +21,11 @@ public:
 
     int m_fullScreenMode = FullScreenNone;
 
+    // --- added by O3: read by the slide-show actions.
+    // "Type": 4 Bootstrap carousel and 8 Swiper have scripts of their own.
+    int m_Type = 0;
+    // --- end of O3's additions.
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebSlideShow);
 };

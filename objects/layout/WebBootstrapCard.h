@@ -14,6 +14,11 @@ public:
 
     int m_Trigger = 0;
 
+    // --- added by O3: read by the event actions that open and close it.
+    // "Container" of a popover: the ID of the object it is attached to.
+    wxString m_Container;
+    // --- end of O3's additions.
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebBootstrapCard);
 };

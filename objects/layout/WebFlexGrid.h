@@ -30,6 +30,17 @@ public:
     wxArrayString m_items;
     std::vector<ItemObjects> m_itemObjects;
 
+    // --- added by C1: what the per-breakpoint CSS asks of the grid.
+    // The layout of the area that holds the child at a breakpoint: its flex
+    // direction (0 row, 1 row-reverse, 2 column, 3 column-reverse) and item
+    // alignment (0 flex-start, 1 flex-end, 2 center, 3 stretch). False when
+    // the grid keeps no layout for the breakpoint or the child is in no area.
+    virtual bool GetAreaLayoutAt(int childId, int breakpointWidth, int& direction, int& alignItems)
+    {
+        return false;
+    }
+    // --- end of C1's additions.
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebFlexGrid);
 };

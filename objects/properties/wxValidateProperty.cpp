@@ -61,7 +61,8 @@ bool wxValidateProperty::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEven
     switch (m_objectKind)
     {
     case KindEditBox:
-    case KindTextArea: {
+    case KindTextArea:
+    {
         CValidateDlg dialog(parent, wxID_ANY, _("Validation Properties"), wxDefaultPosition, wxDefaultSize,
                             FixedDialogStyle | wxRESIZE_BORDER);
         // A text area has no data type in HTML5 mode.
@@ -69,19 +70,22 @@ bool wxValidateProperty::OnEvent(wxPropertyGrid* grid, wxWindow* primary, wxEven
         changed = EditSettings(dialog);
         break;
     }
-    case KindCheckbox: {
+    case KindCheckbox:
+    {
         CValidateCheckboxDlg dialog(parent, wxID_ANY, _("Validate"), wxDefaultPosition, wxDefaultSize,
                                     FixedDialogStyle);
         changed = EditSettings(dialog);
         break;
     }
-    case KindComboBox: {
+    case KindComboBox:
+    {
         CValidateComboboxDlg dialog(parent, wxID_ANY, _("Validate"), wxDefaultPosition, wxDefaultSize,
                                     FixedDialogStyle);
         changed = EditSettings(dialog);
         break;
     }
-    case KindFileUpload: {
+    case KindFileUpload:
+    {
         CValidateFileUploadDlg dialog(parent, wxID_ANY, _("Validate"), wxDefaultPosition, wxSize(320, 188),
                                       FixedDialogStyle);
         changed = EditSettings(dialog);

@@ -25,6 +25,14 @@ public:
     // Ids of the objects on each panel slot.
     wxArrayInt m_panelChildIds[MaxPanels];
 
+    // --- added by C1: the frame that the per-breakpoint CSS takes off the
+    // tabs' size.
+    // Border width of the widget box.
+    int m_widgetBorderWidth = 1;
+    // Padding of the whole widget: left, top, right, bottom.
+    int m_widgetPadding[4] = {4, 4, 4, 4};
+    // --- end of C1's additions.
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebjQueryTabs);
 };

@@ -51,10 +51,19 @@ struct EventScriptSite : public ObjectTestSite
         CardContainer(wxS("Coverflow"), CWebBootstrapCardContainer::TypeCoverflow);
         CardContainer(wxS("Deck"), CWebBootstrapCardContainer::TypeCardDeck);
         Place(page, new CWebSlideShow(wxRect(0, 0, 10, 10)), wxS("SlideShow"));
+        Carousel(wxS("Effects"), CWebCarousel::TypeNone)->m_Animation = 5;
+        Place(page, new CWebSlideShow(wxRect(0, 0, 10, 10)), wxS("BootstrapSlides"))->m_Type = 4;
+        Place(page, new CWebSlideShow(wxRect(0, 0, 10, 10)), wxS("Swiper"))->m_Type = 8;
 
         Place(page, new CWebjQueryToolTip(wxRect(0, 0, 10, 10)), wxS("Tip"));
         CWebBootstrapCard* popover = Place(page, new CWebBootstrapCard(wxRect(0, 0, 10, 10)), wxS("Popover"));
         popover->m_Trigger = 1;
+        CWebjQueryToolTip* bootstrapTip = Place(page, new CWebjQueryToolTip(wxRect(0, 0, 10, 10)), wxS("BsTip"));
+        bootstrapTip->m_Type = 1;
+        bootstrapTip->m_TargetObject = wxS("Wrapped");
+        CWebBootstrapCard* attached = Place(page, new CWebBootstrapCard(wxRect(0, 0, 10, 10)), wxS("Attached"));
+        attached->m_Trigger = 2;
+        attached->m_Container = wxS("Plain");
 
         Button(wxS("Check"), CWebButton::KindCheckbox, wxS("agree"));
         Button(wxS("Radio1"), CWebButton::KindRadio, wxS("size"));

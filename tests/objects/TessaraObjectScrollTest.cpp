@@ -32,7 +32,7 @@ TEST(TessaraObjectScroll, HideAloneArmsTheObjectWhenInView)
     EventScriptSite site;
     AddScrollEvent(site.owner, wxS("onscrollhide"), CEventEx::ActionHide, wxS("Plain"));
     EXPECT_EQ(site.owner->GetScrollScript(),
-              wxS("   function onScrollOwner()\r\n   {\r\n") + wxS("      var $obj = $(\"#Owner\");\r\n") +
+              wxString(wxS("   function onScrollOwner()\r\n   {\r\n")) + wxS("      var $obj = $(\"#Owner\");\r\n") +
                   wxS("      if ($obj.hasClass(\"in-viewport\") && !$obj.inViewPort(true))\r\n      {\r\n") +
                   wxS("         $obj.removeClass(\"in-viewport\");\r\n") + wxS("         ShowObject('Plain', 0);\r\n") +
                   wxS("      }\r\n") + wxS("      else\r\n      if ($obj.inViewPort(false))\r\n      {\r\n") +
@@ -53,7 +53,7 @@ TEST(TessaraObjectScroll, RevealAndHideAreJoinedByElse)
     AddScrollEvent(site.owner, wxS("onscrollreveal"), CEventEx::ActionShow, wxS("Plain"));
     AddScrollEvent(site.owner, wxS("onscrollhide"), CEventEx::ActionHide, wxS("(self)"));
     EXPECT_EQ(site.owner->GetScrollScript(),
-              wxS("   function onScrollOwner()\r\n   {\r\n") +
+              wxString(wxS("   function onScrollOwner()\r\n   {\r\n")) +
                   wxS("      if ($(window).width() < 600)\r\n         return;\r\n") +
                   wxS("      if ((/Android|iPhone/i).test(navigator.userAgent || navigator.vendor))\r\n") +
                   wxS("         return;\r\n") + wxS("      var $obj = $(\"#Owner\");\r\n") +
@@ -92,4 +92,28 @@ TEST(TessaraObjectScroll, IdWithSpacesAndHyphensNamesTheFunction)
     EXPECT_TRUE(script.StartsWith(wxS("   function onScrollmy_box_2()\r\n")));
     EXPECT_TRUE(script.Contains(wxS("var $obj = $(\"#ts_my-box 2\");")));
     EXPECT_TRUE(script.EndsWith(wxS("      onScrollmy_box_2();\r\n   });\r\n")));
+}
+
+TEST(TessaraObjectScroll, EffectsOnItselfFadeTheObject)
+{
+    EventScriptSite site;
+    site.owner->m_opacity = 75;
+    CEventEx reveal = MakeEvent(CEventEx::ActionShowWithEffect, wxS("(self)"), wxS("onscrollreveal"));
+    reveal.m_Effect = 2;
+    reveal.m_Length = 400;
+    site.owner->m_events.Add(reveal);
+    CEventEx hide = MakeEvent(CEventEx::ActionHideWithEffect, wxS("Owner"), wxS("onscrollhide"));
+    hide.m_Length = 300;
+    site.owner->m_events.Add(hide);
+    CEventEx other = MakeEvent(CEventEx::ActionShowWithEffect, wxS("Plain"), wxS("onscrollreveal"));
+    other.m_Effect = 2;
+    site.owner->m_events.Add(other);
+
+    const wxString script = site.owner->GetScrollScript();
+    EXPECT_TRUE(script.Contains(wxS("         $('#Owner').stop().fadeTo(400,0.75);\r\n")));
+    EXPECT_TRUE(script.Contains(wxS("         $('#Owner').stop().fadeTo(300,0);\r\n")));
+    EXPECT_TRUE(script.Contains(wxS("         ShowObjectWithEffect('Plain', 1, 'bounce', 500);\r\n")));
+
+    // Outside the scroll script the object's effects use the effect itself.
+    EXPECT_EQ(site.owner->GetActionScript(reveal), "ShowObjectWithEffect('Owner', 1, 'bounce', 400)");
 }

@@ -336,6 +336,21 @@ TEST(TessaraObject, TransparentObjectTakesTheColourBehindIt)
     EXPECT_EQ(child->GetFillColor(), wxColour(9, 8, 7));
 }
 
+TEST(TessaraObject, transparent_containers_holding_each_other_end)
+{
+    PageFixture fixture;
+    fixture.item->m_page.m_style.BackgroundColor[0] = wxColour(1, 2, 3);
+    auto* a = new CTessaraObject(wxRect(0, 0, 10, 10));
+    auto* b = new CTessaraObject(wxRect(0, 0, 10, 10));
+    fixture.document.AddObjectToPage(fixture.item, a, false);
+    fixture.document.AddObjectToPage(fixture.item, b, false);
+    a->m_style.BackgroundMode[0] = 2;
+    b->m_style.BackgroundMode[0] = 2;
+    a->m_containerId = b->m_id;
+    b->m_containerId = a->m_id;
+    EXPECT_EQ(a->GetFillColor(), wxColour(1, 2, 3));
+}
+
 TEST(TessaraObject, ReplaceColorsByKind)
 {
     const wxColour red(255, 0, 0);
