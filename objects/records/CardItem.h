@@ -27,7 +27,8 @@ class CTessaraPageItem;
 class CCardItem : public wxObject
 {
 public:
-    // Kinds; 12 is an older number of a text item.
+    // Kinds; 12 is a text item with a background of its own, which only
+    // stored projects carry.
     enum
     {
         KindText = 0,
@@ -42,7 +43,7 @@ public:
         KindShape = 9,
         KindEcommerce = 10,
         KindColumnBreak = 11,
-        KindText2 = 12
+        KindStyledText = 12
     };
 
     // Placement modes of each axis.
@@ -77,7 +78,9 @@ public:
     // The item's line in the editor's list.
     wxString GetDisplayText() const;
 
-    // The item's rectangle inside a card area.
+    // The item's rectangle inside a card area: placed by the two modes, the
+    // width kept between MinWidth and MaxWidth, the height at least 1 and
+    // then taken from the width where the kind keeps an aspect ratio.
     wxRect GetRect(const wxRect& area) const;
     // Stores a rectangle drawn for the item back into its placement.
     void SetRect(const wxRect& area, const wxRect& rect);

@@ -43,10 +43,11 @@ TEST_F(PropertyGridFixture, file_local_paths_follow_the_toolkit_rules)
     grid->Append(property);
     // Shown by name; a typed name replaces the name in the same folder.
     EXPECT_EQ(property->GetValueAsString(0), "old.png");
-    wxVariant value;
+    wxVariant value = property->GetValue();
     ASSERT_TRUE(property->StringToValue(value, "new.png", 0));
     EXPECT_EQ(wxFileName(value.GetString()).GetFullPath(), wxFileName("/tmp/pictures/new.png").GetFullPath());
     // The same name is no change.
+    value = property->GetValue();
     EXPECT_FALSE(property->StringToValue(value, "old.png", 0));
 }
 
@@ -69,8 +70,8 @@ TEST_F(PropertyGridFixture, size_height_child_change_keeps_the_width)
     wxSizeProperty* property = new wxSizeProperty("Size", "Size", wxSize(100, 50));
     grid->Append(property);
     ASSERT_EQ(property->GetChildCount(), 2u);
-    EXPECT_EQ(property->Item(0)->GetName(), "Width");
-    EXPECT_EQ(property->Item(1)->GetName(), "Height");
+    EXPECT_EQ(property->Item(0)->GetBaseName(), "Width");
+    EXPECT_EQ(property->Item(1)->GetBaseName(), "Height");
 
     grid->ChangePropertyValue(property->Item(1), 80L);
     EXPECT_EQ(SizeOf(property), wxSize(100, 80));
@@ -93,7 +94,7 @@ TEST_F(PropertyGridFixture, size_and_point_children_follow_a_new_value)
     grid->SetPropertyValue(point, WXVARIANT(wxPoint(-5, 6)));
     EXPECT_EQ(size->Item(0)->GetValue().GetLong(), 30);
     EXPECT_EQ(size->Item(1)->GetValue().GetLong(), 40);
-    EXPECT_EQ(point->Item(0)->GetName(), "X");
+    EXPECT_EQ(point->Item(0)->GetBaseName(), "X");
     EXPECT_EQ(point->Item(0)->GetValue().GetLong(), -5);
     EXPECT_EQ(point->Item(1)->GetValue().GetLong(), 6);
     EXPECT_EQ(size->GetValueAsString(0), "30; 40");
@@ -136,7 +137,7 @@ protected:
 
     wxLinkProperty* Append(const wxString& link, CTessaraPageItem* page)
     {
-        wxLinkProperty* property = new wxLinkProperty("URL", "URL", link);
+        wxLinkProperty* property = new wxLinkProperty("URL", wxString::Format("URL%d", ++count), link);
         property->m_document = &site.document;
         property->m_page = &page->m_page;
         grid->Append(property);
@@ -148,6 +149,7 @@ protected:
     CTessaraPageItem* folder = nullptr;
     CTessaraPageItem* guide = nullptr;
     CTessaraPageItem* contact = nullptr;
+    int count = 0;
 };
 } // namespace
 
@@ -180,16 +182,17 @@ TEST_F(LinkPropertyTest, button_opens_the_link_dialog_with_the_view_page_and_app
     CTessaraDoc* document = nullptr;
     CTessaraPageItem* pageItem = nullptr;
     wxString given;
-    services.SetLinkDialog([&](wxWindow* parent, bool restrictedKinds, CTessaraDoc* doc, CTessaraPageItem* item,
-                               wxString& link) {
-        EXPECT_EQ(parent, frame);
-        restricted = restrictedKinds;
-        document = doc;
-        pageItem = item;
-        given = link;
-        link = "https://example.com/new";
-        return true;
-    });
+    services.SetLinkDialog(
+        [&](wxWindow* parent, bool restrictedKinds, CTessaraDoc* doc, CTessaraPageItem* item, wxString& link)
+        {
+            EXPECT_EQ(parent, frame);
+            restricted = restrictedKinds;
+            document = doc;
+            pageItem = item;
+            given = link;
+            link = "https://example.com/new";
+            return true;
+        });
 
     wxLinkProperty* property = Append("mailto:old@example.com", home);
     property->m_restricted = true;
@@ -209,10 +212,12 @@ TEST_F(LinkPropertyTest, cancelled_link_dialog_changes_nothing)
     CPropertyServices& services = CPropertyServices::Get();
     services.SetMainFrameProvider([this] { return frame; });
     services.SetViewProvider([&] { return &view; });
-    services.SetLinkDialog([](wxWindow*, bool, CTessaraDoc*, CTessaraPageItem*, wxString& link) {
-        link = "changed";
-        return false;
-    });
+    services.SetLinkDialog(
+        [](wxWindow*, bool, CTessaraDoc*, CTessaraPageItem*, wxString& link)
+        {
+            link = "changed";
+            return false;
+        });
     wxLinkProperty* property = Append("https://example.com/", home);
     ASSERT_TRUE(PressButton(property));
     EXPECT_EQ(property->GetValue().GetString(), "https://example.com/");
@@ -223,10 +228,12 @@ TEST_F(LinkPropertyTest, link_button_does_nothing_without_an_open_site)
 {
     int calls = 0;
     CPropertyServices::Get().SetMainFrameProvider([this] { return frame; });
-    CPropertyServices::Get().SetLinkDialog([&](wxWindow*, bool, CTessaraDoc*, CTessaraPageItem*, wxString&) {
-        ++calls;
-        return true;
-    });
+    CPropertyServices::Get().SetLinkDialog(
+        [&](wxWindow*, bool, CTessaraDoc*, CTessaraPageItem*, wxString&)
+        {
+            ++calls;
+            return true;
+        });
     wxLinkProperty* property = Append("https://example.com/", home);
     ASSERT_TRUE(PressButton(property));
     EXPECT_EQ(calls, 0);

@@ -545,10 +545,16 @@ TEST(CardItem, damaged_placement_values_stay_in_range)
     item.VerticalMode = CCardItem::PlaceStart;
     item.Left = INT_MIN;
     item.Top = INT_MAX;
-    item.Width = INT_MAX;
-    const wxRect rect = item.GetRect(wxRect(100, 100, 500, 500));
+    item.Width = 9;
+    wxRect rect = item.GetRect(wxRect(100, 100, 500, 500));
     EXPECT_EQ(rect.x, INT_MAX);
     EXPECT_EQ(rect.y, INT_MAX);
+    EXPECT_EQ(rect.height, 16);
+
+    item.HorizontalMode = CCardItem::PlaceStart;
+    item.Left = 0;
+    item.Width = INT_MAX;
+    rect = item.GetRect(wxRect(100, 100, 500, 500));
     EXPECT_EQ(rect.width, INT_MAX);
     EXPECT_EQ(rect.height, INT_MAX);
 
