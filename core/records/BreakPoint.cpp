@@ -37,6 +37,7 @@ CBreakPoint::~CBreakPoint() = default;
 
 void CBreakPoint::CopyFrom(const CBreakPoint& other)
 {
+    m_indexedCount = size_t(-1);
     m_deviceWidth = other.m_deviceWidth;
     m_pageWidth = other.m_pageWidth;
     m_pageHeight = other.m_pageHeight;
@@ -52,6 +53,7 @@ void CBreakPoint::CopyFrom(const CBreakPoint& other)
 
 bool CBreakPoint::Serialize(wxSerialize& archive)
 {
+    m_indexedCount = size_t(-1);
     if (archive.IsStoring())
     {
         archive << m_deviceWidth << m_pageWidth << m_pageHeight;
@@ -93,13 +95,36 @@ void CBreakPoint::AddState(int objectId, bool visible, const wxRect& rect, const
     state->m_rect = rect;
     CopyStyleExactly(state->m_style, style);
     m_states.Add(state);
+    m_indexedCount = size_t(-1);
 }
 
 int CBreakPoint::FindState(int objectId) const
 {
-    for (size_t i = 0; i < m_states.GetCount(); ++i)
-        if (m_states[i].m_objectId == objectId)
-            return int(i);
+    const size_t count = m_states.GetCount();
+    if (count < 16)
+    {
+        for (size_t i = 0; i < count; ++i)
+            if (m_states[i].m_objectId == objectId)
+                return int(i);
+        return -1;
+    }
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        if (m_indexedCount != count || attempt == 1)
+        {
+            m_stateIndex.clear();
+            m_stateIndex.reserve(count);
+            for (size_t i = 0; i < count; ++i)
+                m_stateIndex.emplace(m_states[i].m_objectId, int(i)); // keeps the first
+            m_indexedCount = count;
+        }
+        const auto found = m_stateIndex.find(objectId);
+        if (found == m_stateIndex.end())
+            return -1;
+        const size_t index = size_t(found->second);
+        if (index < count && m_states[index].m_objectId == objectId)
+            return int(index);
+    }
     return -1;
 }
 
@@ -127,6 +152,7 @@ int CBreakPoint::RemoveState(int objectId)
     if (index < 0)
         return 0;
     m_states.RemoveAt(size_t(index));
+    m_indexedCount = size_t(-1);
     return int(m_states.GetCount());
 }
 
@@ -134,6 +160,7 @@ void CBreakPoint::Clear()
 {
     m_guideLines.Clear();
     m_states.Clear();
+    m_indexedCount = size_t(-1);
 }
 
 bool CBreakPoint::HasStateRect(int objectId) const

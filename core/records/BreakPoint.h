@@ -7,6 +7,8 @@
 // it enters (GetState).
 #pragma once
 
+#include <unordered_map>
+
 #include "core/records/BreakPointState.h"
 #include "core/records/GuideLine.h"
 #include "core/records/TessaraStyle.h"
@@ -77,13 +79,19 @@ public:
     CGuideLineArray m_guideLines;
     // Stored and copied with the breakpoint; nothing reads them.
     int m_reserved[ReservedCount] = {10, 10, 80, 12, 2};
-    // At most one per object id.
+    // At most one per object id. Change it through AddState, RemoveState
+    // and Clear, which keep the lookup index in step.
     CBreakPointStateArray m_states;
 
 private:
-    // The first state of the object, or -1.
+    // The first state of the object, or -1. Large lists are searched
+    // through an index by object id, rebuilt when the list has changed, so
+    // that writing every object of a page stays linear.
     int FindState(int objectId) const;
     void CopyFrom(const CBreakPoint& other);
+
+    mutable std::unordered_map<int, int> m_stateIndex;
+    mutable size_t m_indexedCount = size_t(-1);
 
     wxDECLARE_DYNAMIC_CLASS(CBreakPoint);
 };

@@ -531,3 +531,37 @@ TEST(BreakPoint, ArraysDeepCopyAndClassesAreCreatableByName)
     std::unique_ptr<wxObject> made(wxCreateDynamicObject("CBreakPoint"));
     EXPECT_EQ(static_cast<CBreakPoint*>(made.get())->m_style.BackgroundMode[0], -1);
 }
+
+TEST(BreakPoint, LookupsOfManyStatesFollowEveryChange)
+{
+    CBreakPoint breakpoint;
+    CTessaraStyle style;
+    for (int id = 0; id < 100; ++id)
+        breakpoint.AddState(id, true, wxRect(id, 0, 10, 10), style);
+    bool visible = false;
+    wxRect rect;
+    ASSERT_TRUE(breakpoint.GetState(42, visible, rect, style));
+    EXPECT_EQ(rect.x, 42);
+
+    // Removing one state and adding another keeps the count: the index must
+    // still see the change.
+    breakpoint.RemoveState(42);
+    breakpoint.AddState(500, false, wxRect(7, 7, 1, 1), style);
+    EXPECT_FALSE(breakpoint.HasStateRect(42));
+    ASSERT_TRUE(breakpoint.GetState(500, visible, rect, style));
+    EXPECT_EQ(rect.x, 7);
+    EXPECT_FALSE(visible);
+    ASSERT_TRUE(breakpoint.GetState(99, visible, rect, style));
+    EXPECT_EQ(rect.x, 99);
+
+    // A second state of one id is not looked up: the first one answers.
+    breakpoint.AddState(99, true, wxRect(1234, 0, 1, 1), style);
+    ASSERT_TRUE(breakpoint.GetState(99, visible, rect, style));
+    EXPECT_EQ(rect.x, 99);
+
+    CBreakPoint copy(breakpoint);
+    ASSERT_TRUE(copy.GetState(500, visible, rect, style));
+    EXPECT_EQ(rect.x, 7);
+    breakpoint.Clear();
+    EXPECT_FALSE(breakpoint.HasStateRect(500));
+}
