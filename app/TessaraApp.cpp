@@ -1,8 +1,50 @@
 #include "app/TessaraApp.h"
 
 #include "app/MainFrame.h"
+#include "core/AppContext.h"
+#include "objects/properties/PropertyServices.h"
+#include "platform/FontFiles.h"
+#include "platform/imagwebp.h"
+#include "site/SiteDialogs.h"
+#include "site/code/ObjectHtmlDlg.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/stdpaths.h>
 
 wxIMPLEMENT_APP_NO_MAIN(CTessaraApp);
+
+namespace
+{
+// Resources lie beside the executable in the build tree, and under
+// share/corvela of the install prefix otherwise.
+wxString FindResourcesFolder()
+{
+    const wxFileName exe(wxStandardPaths::Get().GetExecutablePath());
+    const wxString beside = exe.GetPath() + wxFILE_SEP_PATH + "resources";
+    if (wxFileName::DirExists(beside))
+        return beside;
+    wxFileName installed = wxFileName::DirName(exe.GetPath());
+    installed.RemoveLastDir();
+    installed.AppendDir("share");
+    installed.AppendDir("corvela");
+    return installed.GetPath();
+}
+
+// The icon fonts that the canvas draws glyphs with.
+void RegisterIconFonts(const wxString& resources)
+{
+    static const char* const fonts[] = {
+        "fontawesome/fontawesome-webfont.ttf", "fontawesome7/fa-solid-900.ttf", "fontawesome7/fa-regular-400.ttf",
+        "fontawesome7/fa-brands-400.ttf", "materialicons/MaterialIcons-Regular.ttf"};
+    for (const char* font : fonts)
+    {
+        const wxString path = resources + wxFILE_SEP_PATH + font;
+        if (wxFileName::FileExists(path))
+            RegisterFontFile(path);
+    }
+}
+} // namespace
 
 bool CTessaraApp::OnInit()
 {
@@ -11,10 +53,40 @@ bool CTessaraApp::OnInit()
     if (!wxApp::OnInit())
         return false;
 
+    wxStandardPaths& paths = wxStandardPaths::Get();
+    paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+
+    CAppContext& context = CAppContext::Get();
+    context.SetScreenPPI(wxGetDisplayPPI().y);
+
+    wxInitAllImageHandlers();
+    wxImage::AddHandler(new wxWEBPHandler());
+
+    const wxString userData = paths.GetUserDataDir();
+    wxFileName::Mkdir(userData, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    context.SetUserDataFolder(userData);
+    context.SetResourcesFolder(FindResourcesFolder());
+    context.LoadThemes();
+    RegisterIconFonts(context.GetResourcesFolder());
+
+    RegisterSiteDialogs();
+    RegisterObjectHtmlDlg();
+
     m_mainFrame = new CMainFrame();
+    context.SetContentScaleProvider([this] { return m_mainFrame ? m_mainFrame->GetContentScaleFactor() : 1.0; });
+    CPropertyServices::Get().SetMainFrameProvider([this]() -> wxWindow* { return m_mainFrame; });
+
     m_mainFrame->Show();
     SetTopWindow(m_mainFrame);
     return true;
+}
+
+int CTessaraApp::OnExit()
+{
+    CAppContext::Get().SetContentScaleProvider({});
+    CPropertyServices::Get().SetMainFrameProvider({});
+    m_mainFrame = nullptr;
+    return wxApp::OnExit();
 }
 
 CMainFrame* GetMainFrame()

@@ -9,6 +9,7 @@ class CTessaraApp : public wxApp
 {
 public:
     bool OnInit() override;
+    int OnExit() override;
 
     CMainFrame* GetMainFrame() const { return m_mainFrame; }
 

@@ -6,6 +6,7 @@
 #include "document/TessaraDoc.h"
 #include "document/TessaraPage.h"
 #include "objects/TessaraObject.h"
+#include "objects/content/WebBadge.h"
 #include "objects/content/WebHtml.h"
 #include "objects/forms/WebButton.h"
 #include "objects/forms/WebCombobox.h"
@@ -41,7 +42,6 @@ constexpr int MasterIdOffset = 25000;
 // by their registered class names.
 const wxChar* const kTable = wxS("CWebTable");
 const wxChar* const kToast = wxS("CWebToast");
-const wxChar* const kBadge = wxS("CWebBadge");
 const wxChar* const kSnapScroll = wxS("CWebSnapScroll");
 const wxChar* const kBookmark = wxS("CWebBookmark");
 const wxChar* const kTextMenu = wxS("CWebTextMenu");
@@ -163,10 +163,9 @@ void ApplyLayerMode(const CWebLayer& layer, bool scales, Switches& s)
     }
 }
 
-// Step 1: the switches of the object's class, in the order of the class
-// table. The dialog, the page header and the other layers are one choice
-// (dialogs and headers are layers that map their own settings); every
-// further row applies on top.
+// The switches of the object's class, row by row. The dialog, the page
+// header and the other layers are one choice (dialogs and headers are
+// layers that map their own settings); every further row applies on top.
 Output ChooseSwitches(CTessaraObject& object, Switches& s)
 {
     const bool scales = object.ScalesWithBreakpoint();
@@ -214,7 +213,7 @@ Output ChooseSwitches(CTessaraObject& object, Switches& s)
             s.width = s.height = false;
     }
 
-    if (IsKindOfName(&object, kSnapScroll) || IsKindOfName(&object, kBadge))
+    if (IsKindOfName(&object, kSnapScroll) || IsKind<CWebBadge>(&object))
         s.AllOff();
 
     if (IsKindOfName(&object, kToast))
@@ -371,7 +370,7 @@ bool SameShadow(const CTessaraStyle& a, const CTessaraStyle& b)
            a.ShadowColor == b.ShadowColor && a.ShadowType == b.ShadowType;
 }
 
-// Step 4.2: the style values that differ from the layout before.
+// The style values that differ from the layout before.
 void WriteStyleValues(CTessaraObject& object, CBreakPoint& breakpoint, CBreakPoint& previous,
                       const CTessaraStyle& style, const wxString& imageFolder, wxString& css)
 {
@@ -453,12 +452,129 @@ void WriteStyleValues(CTessaraObject& object, CBreakPoint& breakpoint, CBreakPoi
             object.PublishFile(imageFolder, style.BackgroundImage[0]);
     }
 }
+
+// Carousels of these types take only their margins off their size, and
+// write no margins of their own.
+bool IsFullPageOrFlexible(const CWebCarousel* carousel)
+{
+    return carousel &&
+           (carousel->m_type == CWebCarousel::TypeFullPage || carousel->m_type == CWebCarousel::TypeFlexible);
+}
+
+// The size written is the content box; what CSS adds outside it
+// is taken off the state's rectangle.
+void ContentSize(CTessaraObject& object, const wxRect& rect, const CTessaraStyle& style, long long& width,
+                 long long& height)
+{
+    width = rect.width;
+    height = rect.height;
+    const CWebLayer* ownLayer = wxDynamicCast(&object, CWebLayer);
+    const bool borderBox = object.IsBorderBox();
+    if (object.m_borderStyle != 0 && !IsKind<CWebButton>(&object) && !IsKindOfName(&object, kTable) &&
+        !IsKind<CWebPageHeader>(&object) && !borderBox)
+    {
+        width -= 2LL * object.m_borderWidth;
+        height -= 2LL * object.m_borderWidth;
+    }
+    const CWebCarousel* ownCarousel = wxDynamicCast(&object, CWebCarousel);
+    const bool carouselMargins = IsFullPageOrFlexible(ownCarousel);
+    const bool breakpointMargins = object.HasBreakpointMargin();
+    const auto subtractMargins = [&]()
+    {
+        if (breakpointMargins)
+        {
+            width -= style.MarginLeft + style.MarginRight;
+            height -= style.MarginTop + style.MarginBottom;
+        }
+        else
+        {
+            width -= object.GetOwnMarginLeft() + object.GetOwnMarginRight();
+            height -= object.GetOwnMarginTop() + object.GetOwnMarginBottom();
+        }
+    };
+    const CWebjQueryTabs* tabs = wxDynamicCast(&object, CWebjQueryTabs);
+    const bool plainTabs = tabs && !IsKindOfName(&object, kAccordion) && !ownCarousel &&
+                           !IsKindOfName(&object, kLayerMenu) && !IsKindOfName(&object, kRollOverLayer) &&
+                           !IsKind<CWebjQueryDialog>(&object);
+    if (IsKind<CWebText>(&object) || IsKind<CWebFlexBoxContainer>(&object) || IsKind<CWebFlexGrid>(&object))
+    {
+        width -= style.PaddingLeft + style.PaddingRight + style.MarginLeft + style.MarginRight;
+        height -= style.PaddingTop + style.PaddingBottom + style.MarginTop + style.MarginBottom;
+    }
+    else if (plainTabs)
+    {
+        width -= 2LL * tabs->m_widgetBorderWidth + tabs->m_widgetPadding[0] + tabs->m_widgetPadding[2];
+        height -= 2LL * tabs->m_widgetBorderWidth + tabs->m_widgetPadding[1] + tabs->m_widgetPadding[3];
+        subtractMargins();
+    }
+    else if (carouselMargins)
+    {
+        width -= style.MarginLeft + style.MarginRight;
+        height -= style.MarginTop + style.MarginBottom;
+    }
+    else if (!borderBox)
+    {
+        if (object.HasBreakpointPadding())
+        {
+            width -= style.PaddingLeft + style.PaddingRight;
+            height -= style.PaddingTop + style.PaddingBottom;
+        }
+        else
+        {
+            width -= object.GetPaddingLeft() + object.GetPaddingRight();
+            height -= object.GetPaddingTop() + object.GetPaddingBottom();
+        }
+        if (!(ownLayer && ownLayer->m_LayerMode == CWebLayer::ModeFloating))
+            subtractMargins();
+        const CWebjQueryDialog* dialog = wxDynamicCast(&object, CWebjQueryDialog);
+        if (dialog && dialog->m_mode == 1)
+            width += breakpointMargins ? style.MarginLeft + style.MarginRight
+                                       : object.GetOwnMarginLeft() + object.GetOwnMarginRight();
+    }
+}
+
+// Whether a flex item's width and height are automatic at the
+// breakpoint.
+void FlexItemSizes(CTessaraObject& object, const CBreakPoint& breakpoint, const CTessaraStyle& style, bool& autoWidth,
+                   bool& autoHeight)
+{
+    autoWidth = false;
+    autoHeight = false;
+    if (CTessaraObject* flexContainer = object.GetFlexContainer())
+    {
+        bool fixedWidth = object.HasFixedWidth();
+        bool fixedHeight = object.HasFixedHeight();
+        int direction = 0;
+        int alignment = 0;
+        if (const CWebFlexBoxContainer* flexBox = wxDynamicCast(flexContainer, CWebFlexBoxContainer))
+        {
+            const auto found = flexBox->m_BreakpointFlexSettings.find(IntToString(breakpoint.m_deviceWidth));
+            if (found != flexBox->m_BreakpointFlexSettings.end())
+            {
+                direction = wxAtoi(GetToken(found->second, 0, wxS('|')));
+                alignment = wxAtoi(GetToken(found->second, 3, wxS('|')));
+                DecideFlexAxes(direction, alignment, object, style, fixedWidth, fixedHeight);
+            }
+        }
+        else if (CWebFlexGrid* grid = wxDynamicCast(flexContainer, CWebFlexGrid))
+        {
+            if (grid->GetAreaLayoutAt(object.m_id, breakpoint.m_deviceWidth, direction, alignment))
+                DecideFlexAxes(direction, alignment, object, style, fixedWidth, fixedHeight);
+        }
+        const CWebText* text = wxDynamicCast(&object, CWebText);
+        if ((text && text->m_Overflow == 0) || object.GetWidthMode() == 6)
+            fixedHeight = false;
+        autoWidth = !fixedWidth;
+        autoHeight = !fixedHeight;
+    }
+}
+
 } // namespace
 
 void GetObjectBreakpointCss(CTessaraObject& object, CBreakPoint& breakpoint, CBreakPoint& previous, wxString& output,
                             const wxString& imageFolder)
 {
-    // Step 1: what to write.
+    // What to write.
     Switches s;
     const Output kind = ChooseSwitches(object, s);
     if (kind == Output::Nothing)
@@ -470,7 +586,7 @@ void GetObjectBreakpointCss(CTessaraObject& object, CBreakPoint& breakpoint, CBr
     }
     const bool important = object.m_document && object.m_document->KeepInlineStylesResponsive;
 
-    // Step 2: the geometry.
+    // The geometry.
     bool visible = false;
     wxRect rect;
     CTessaraStyle style = object.m_style;
@@ -550,106 +666,17 @@ void GetObjectBreakpointCss(CTessaraObject& object, CBreakPoint& breakpoint, CBr
         }
     }
 
-    // The size written is the content box: what CSS adds outside it is
-    // taken off.
-    long long width = rect.width;
-    long long height = rect.height;
-    const bool borderBox = object.IsBorderBox();
-    if (object.m_borderStyle != 0 && !IsKind<CWebButton>(&object) && !IsKindOfName(&object, kTable) &&
-        !IsKind<CWebPageHeader>(&object) && !borderBox)
-    {
-        width -= 2LL * object.m_borderWidth;
-        height -= 2LL * object.m_borderWidth;
-    }
-    const CWebCarousel* ownCarousel = wxDynamicCast(&object, CWebCarousel);
-    const bool carouselMargins = ownCarousel && (ownCarousel->m_type == CWebCarousel::TypeFullPage ||
-                                                 ownCarousel->m_type == CWebCarousel::TypeFlexible);
-    const bool breakpointMargins = object.HasBreakpointMargin();
-    const auto subtractMargins = [&]()
-    {
-        if (breakpointMargins)
-        {
-            width -= style.MarginLeft + style.MarginRight;
-            height -= style.MarginTop + style.MarginBottom;
-        }
-        else
-        {
-            width -= object.GetOwnMarginLeft() + object.GetOwnMarginRight();
-            height -= object.GetOwnMarginTop() + object.GetOwnMarginBottom();
-        }
-    };
-    const CWebjQueryTabs* tabs = wxDynamicCast(&object, CWebjQueryTabs);
-    const bool plainTabs = tabs && !IsKindOfName(&object, kAccordion) && !ownCarousel &&
-                           !IsKindOfName(&object, kLayerMenu) && !IsKindOfName(&object, kRollOverLayer) &&
-                           !IsKind<CWebjQueryDialog>(&object);
-    if (IsKind<CWebText>(&object) || IsKind<CWebFlexBoxContainer>(&object) || IsKind<CWebFlexGrid>(&object))
-    {
-        width -= style.PaddingLeft + style.PaddingRight + style.MarginLeft + style.MarginRight;
-        height -= style.PaddingTop + style.PaddingBottom + style.MarginTop + style.MarginBottom;
-    }
-    else if (plainTabs)
-    {
-        width -= 2LL * tabs->m_widgetBorderWidth + tabs->m_widgetPadding[0] + tabs->m_widgetPadding[2];
-        height -= 2LL * tabs->m_widgetBorderWidth + tabs->m_widgetPadding[1] + tabs->m_widgetPadding[3];
-        subtractMargins();
-    }
-    else if (carouselMargins)
-    {
-        width -= style.MarginLeft + style.MarginRight;
-        height -= style.MarginTop + style.MarginBottom;
-    }
-    else if (!borderBox)
-    {
-        if (object.HasBreakpointPadding())
-        {
-            width -= style.PaddingLeft + style.PaddingRight;
-            height -= style.PaddingTop + style.PaddingBottom;
-        }
-        else
-        {
-            width -= object.GetPaddingLeft() + object.GetPaddingRight();
-            height -= object.GetPaddingTop() + object.GetPaddingBottom();
-        }
-        if (!(ownLayer && ownLayer->m_LayerMode == CWebLayer::ModeFloating))
-            subtractMargins();
-        const CWebjQueryDialog* dialog = wxDynamicCast(&object, CWebjQueryDialog);
-        if (dialog && dialog->m_mode == 1)
-            width += breakpointMargins ? style.MarginLeft + style.MarginRight
-                                       : object.GetOwnMarginLeft() + object.GetOwnMarginRight();
-    }
-
-    // Flex items are fixed or automatic on each axis.
+    long long width = 0;
+    long long height = 0;
+    ContentSize(object, rect, style, width, height);
     bool autoWidth = false;
     bool autoHeight = false;
-    if (CTessaraObject* flexContainer = object.GetFlexContainer())
-    {
-        bool fixedWidth = object.HasFixedWidth();
-        bool fixedHeight = object.HasFixedHeight();
-        int direction = 0;
-        int alignment = 0;
-        if (const CWebFlexBoxContainer* flexBox = wxDynamicCast(flexContainer, CWebFlexBoxContainer))
-        {
-            const auto found = flexBox->m_BreakpointFlexSettings.find(IntToString(breakpoint.m_deviceWidth));
-            if (found != flexBox->m_BreakpointFlexSettings.end())
-            {
-                direction = wxAtoi(GetToken(found->second, 0, wxS('|')));
-                alignment = wxAtoi(GetToken(found->second, 3, wxS('|')));
-                DecideFlexAxes(direction, alignment, object, style, fixedWidth, fixedHeight);
-            }
-        }
-        else if (CWebFlexGrid* grid = wxDynamicCast(flexContainer, CWebFlexGrid))
-        {
-            if (grid->GetAreaLayoutAt(object.m_id, breakpoint.m_deviceWidth, direction, alignment))
-                DecideFlexAxes(direction, alignment, object, style, fixedWidth, fixedHeight);
-        }
-        const CWebText* text = wxDynamicCast(&object, CWebText);
-        if ((text && text->m_Overflow == 0) || object.GetWidthMode() == 6)
-            fixedHeight = false;
-        autoWidth = !fixedWidth;
-        autoHeight = !fixedHeight;
-    }
+    FlexItemSizes(object, breakpoint, style, autoWidth, autoHeight);
+    const CWebCarousel* ownCarousel = wxDynamicCast(&object, CWebCarousel);
+    const bool carouselMargins = IsFullPageOrFlexible(ownCarousel);
+    const bool breakpointMargins = object.HasBreakpointMargin();
 
-    // Step 3: the box rule.
+    // The box rule.
     const wxString end = important ? wxS(" !important;\r\n") : wxS(";\r\n");
     wxString css = wxS("#");
     if (object.IsIdOnWrapper())
@@ -705,7 +732,7 @@ void GetObjectBreakpointCss(CTessaraObject& object, CBreakPoint& breakpoint, CBr
         css += WriteCssFlexItem(style.FlexGrow, style.FlexShrink, style.FlexBasis, style.AlignSelf, style.FlexOrder,
                                 style.MinWidth, style.MinHeight);
 
-    // Step 4: the inner rule, and the declarations that follow either rule.
+    // The inner rule, and the declarations that follow either rule.
     if (IsInnerRuleObject(object) && object.IsIdOnWrapper())
         css += wxS("}\r\n#") + object.m_name + wxS("\r\n{\r\n");
     if (object.HasBreakpointPadding() && !IsKind<CWebLayoutGridPro>(&object) &&

@@ -27,6 +27,9 @@ const wxString kIdReplacedCharacters = wxS(" '/<>?\\|*:");
 wxPGProperty* AppendSpinRow(wxPropertyGrid* grid, wxPGProperty* parent, const wxString& label, int value, int minimum,
                             int maximum)
 {
+    // The spin editor is registered once for the process; kinds may build
+    // the margin rows without the rest of the group.
+    wxPropertyGrid::RegisterAdditionalEditors();
     wxPGProperty* row = new wxIntProperty(label, wxPG_LABEL, value);
     if (parent)
         grid->AppendIn(parent, row);
@@ -50,8 +53,6 @@ void CTessaraObject::CreateProperties(wxPropertyGrid* grid)
 {
     if (!grid)
         return;
-    wxPropertyGrid::RegisterAdditionalEditors();
-
     wxPGProperty* category = grid->Append(new wxPropertyCategory(_("General")));
     grid->SetPropertyHelpString(category, _("General Properties."));
 
