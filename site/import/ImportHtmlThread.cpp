@@ -1,5 +1,7 @@
 #include "site/import/ImportHtmlThread.h"
 
+#include "site/import/FetchedPageText.h"
+
 #include "core/CssColorNames.h"
 #include "core/CssParser.h"
 #include "core/FileHelpers.h"
@@ -23,7 +25,6 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/log.h>
-#include <wx/strconv.h>
 
 #include <climits>
 #include <memory>
@@ -120,89 +121,6 @@ bool HasUrlScheme(const wxString& link)
             return false;
     }
     return false;
-}
-
-// The type an address is taken for when its server names none.
-wxString MimeTypeOfAddress(const wxString& address)
-{
-    const wxString extension = HtmlLowerName(GetSafeExtension(address));
-    if (extension == "html" || extension == "htm")
-        return wxS("text/html");
-    return wxString();
-}
-
-// What the toolkit's HTML filter takes for HTML: a MIME type that starts
-// with "text/html" (parameters such as the character set may follow).
-bool IsHtmlMimeType(const wxString& mimeType)
-{
-    wxString type = HtmlLowerName(mimeType);
-    type.Trim(false);
-    return type.StartsWith(wxS("text/html"));
-}
-
-// The value after "charset=" in the text (a Content-Type value or a meta
-// tag), without quotes; empty without one.
-wxString CharsetIn(const wxString& text)
-{
-    const int at = HtmlLowerName(text).Find(wxS("charset="));
-    if (at == wxNOT_FOUND)
-        return wxString();
-    size_t i = size_t(at) + 8;
-    while (i < text.length() && (text[i] == '"' || text[i] == '\'' || text[i] == ' '))
-        ++i;
-    size_t end = i;
-    while (end < text.length() &&
-           (IsAsciiAlnum(text[end]) || text[end] == '-' || text[end] == '_' || text[end] == '.' || text[end] == ':'))
-        ++end;
-    return text.Mid(i, end - i);
-}
-
-// The character set that the page declares in a meta element, in either
-// form (<meta charset="..."> or the http-equiv Content-Type), looked for in
-// the first part of the page.
-wxString DeclaredCharset(const char* bytes, size_t length)
-{
-    const size_t scanned = std::min<size_t>(length, 16384);
-    const wxString start(bytes, wxConvISO8859_1, scanned);
-    const wxString lower = HtmlLowerName(start);
-    size_t from = 0;
-    for (;;)
-    {
-        const size_t meta = lower.find(wxS("<meta"), from);
-        if (meta == wxString::npos)
-            return wxString();
-        const size_t close = lower.find('>', meta);
-        const wxString tag = start.Mid(meta, close == wxString::npos ? wxString::npos : close - meta);
-        const wxString charset = CharsetIn(tag);
-        if (!charset.empty())
-            return charset;
-        if (close == wxString::npos)
-            return wxString();
-        from = close;
-    }
-}
-
-// The text of a page fetched from an address: in the character set that the
-// server or the page declares, otherwise detected as for local files.
-wxString DecodeHtml(const char* bytes, size_t length, const wxString& mimeType)
-{
-    if (length == 0)
-        return wxString();
-    wxString charset = CharsetIn(mimeType);
-    if (charset.empty())
-        charset = DeclaredCharset(bytes, length);
-    if (!charset.empty())
-    {
-        wxLogNull quiet; // an unknown name is no error: detection follows
-        wxCSConv conversion(charset);
-        if (conversion.IsOk())
-        {
-            const wxString text(bytes, conversion, length);
-            if (!text.empty())
-                return text;
-        }
-    }
-    return wxString(bytes, wxConvAuto(), length);
 }
 
 wxString WithoutImportant(wxString value)
@@ -403,7 +321,7 @@ bool CImportHtmlThread::ReadSource(wxString& html)
         m_errorCode = ErrorNotHtml;
         return false;
     }
-    html = DecodeHtml(static_cast<const char*>(data.GetData()), data.GetDataLen(), mimeType);
+    html = DecodeFetchedPage(static_cast<const char*>(data.GetData()), data.GetDataLen(), mimeType);
     m_source = location;
     return true;
 }
@@ -886,15 +804,19 @@ void CImportHtmlThread::LayoutFlow(wxDC& dc)
     {
         auto* object = static_cast<CTessaraObject*>(node->GetData());
         int step = kDefaultStep;
-        if (auto* text = wxDynamicCast(object, CWebText))
+        // Class tests through the toolkit's class information (derived
+        // classes included), without casting before the test.
+        if (object->IsKindOf(wxCLASSINFO(CWebText)))
         {
+            auto* text = static_cast<CWebText*>(object);
             const int height = text->GetTextHeight(dc, kFlowWidth).y;
             object->m_rect.width = kFlowWidth;
             object->m_rect.height = height;
             step = height;
         }
-        else if (auto* image = wxDynamicCast(object, CWebImage))
+        else if (object->IsKindOf(wxCLASSINFO(CWebImage)))
         {
+            auto* image = static_cast<CWebImage*>(object);
             wxSize size;
             if (ReadPictureSize(image->m_fileName, size))
             {

@@ -33,8 +33,8 @@ TEST(CssColorNamesTest, KeywordsGiveTheirCssColours)
 
 TEST(CssColorNamesTest, OtherTextsAreNoKeywords)
 {
-    const char* texts[] = {"",        "transparent", "currentcolor", "#ffffff", "whitee", "whit",
-                           "zzz",     "white red",   "lightgoldenrodyellowx",   "blue1",  "red;"};
+    const char* texts[] = {"",    "transparent", "currentcolor",          "#ffffff", "whitee", "whit",
+                           "zzz", "white red",   "lightgoldenrodyellowx", "blue1",   "red;"};
     for (const char* text : texts)
     {
         SCOPED_TRACE(text);
