@@ -10,7 +10,7 @@
 
 namespace
 {
-// The filter functions of the Filter Effects specification, applied to a
+// The filter functions of the W3C Filter Effects module, applied to a
 // colour with channels 0..255, written here independently of the solver.
 struct Rgb
 {
