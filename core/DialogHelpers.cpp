@@ -1,5 +1,7 @@
 #include "core/DialogHelpers.h"
 
+#include <wx/dialog.h>
+
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/propgrid/propgrid.h>
@@ -66,4 +68,18 @@ void HideSubProperty(wxPropertyGridInterface* grid, const wxString& propertyName
     if (!child)
         return;
     grid->HideProperty(child, hide, wxPG_RECURSE);
+}
+
+void CreateCodeBuiltDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& position, const wxSize& size, long style,
+                           const std::function<void()>& createControls, bool keepRequestedSize)
+{
+    dialog->SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    dialog->wxDialog::Create(parent, id, title, position, size, style, wxS("dialog"));
+    createControls();
+    if (dialog->GetSizer())
+        dialog->GetSizer()->SetSizeHints(dialog);
+    if (keepRequestedSize && size != wxDefaultSize)
+        dialog->SetSize(size);
+    dialog->Centre(wxBOTH);
 }

@@ -3,6 +3,10 @@
 // refreshing or hiding properties of a property grid.
 #pragma once
 
+#include <functional>
+
+class wxDialog;
+
 #include <wx/menu.h>
 #include <wx/sizer.h>
 #include <wx/string.h>
@@ -26,6 +30,14 @@ void AppendMenuItemPng(wxMenu* menu, int id, const wxString& label, const wxStri
 // standard identifiers, OK the dialog's default button). The row gets the
 // flags plus wxEXPAND and a border of 5.
 void CreateOkCancelSizer(wxWindow* parent, wxSizer* sizer, int flags);
+
+// Creates a dialog whose controls are built in code: blocks events from
+// propagating, creates the window, lets `createControls` build the controls,
+// fits the dialog to its sizer and centres it. `size`, when given, wins over
+// the fitted size (never below the controls' minimum).
+void CreateCodeBuiltDialog(wxDialog* dialog, wxWindow* parent, wxWindowID id, const wxString& title,
+                           const wxPoint& position, const wxSize& size, long style,
+                           const std::function<void()>& createControls, bool keepRequestedSize = false);
 
 // Refreshes in its grid every child of the property's parent, the property
 // itself included; nothing when the property has no parent.

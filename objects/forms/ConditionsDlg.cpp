@@ -30,12 +30,7 @@ CConditionsDlg::~CConditionsDlg()
 bool CConditionsDlg::Create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                             const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title, position, size, style, wxS("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CreateCodeBuiltDialog(this, parent, id, title, position, size, style, [this] { CreateControls(); });
     return true;
 }
 

@@ -19,12 +19,7 @@ wxBEGIN_EVENT_TABLE(CValidateComboboxDlg, wxDialog)
 CValidateComboboxDlg::CValidateComboboxDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                            const wxPoint& position, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title, position, size, style, wxS("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CreateCodeBuiltDialog(this, parent, id, title, position, size, style, [this] { CreateControls(); });
 }
 
 void CValidateComboboxDlg::CreateControls()

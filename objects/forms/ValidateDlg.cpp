@@ -86,12 +86,7 @@ wxBEGIN_EVENT_TABLE(CValidateDlg, wxDialog) EVT_CHOICE(ModeChoiceId, CValidateDl
 CValidateDlg::CValidateDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                            const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title, position, size, style, wxS("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    CreateCodeBuiltDialog(this, parent, id, title, position, size, style, [this] { CreateControls(); });
 }
 
 void CValidateDlg::CreateControls()

@@ -20,16 +20,8 @@ wxBEGIN_EVENT_TABLE(CValidateFileUploadDlg, wxDialog)
 CValidateFileUploadDlg::CValidateFileUploadDlg(wxWindow* parent, wxWindowID id, const wxString& title,
                                                const wxPoint& position, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, title, position, size, style, wxS("dialog"));
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    // A size the caller asks for wins over the fitted one (never below the
-    // minimum that the controls need).
-    if (size != wxDefaultSize)
-        SetSize(size);
-    Centre(wxBOTH);
+    // A size the caller asks for wins over the fitted one.
+    CreateCodeBuiltDialog(this, parent, id, title, position, size, style, [this] { CreateControls(); }, true);
 }
 
 void CValidateFileUploadDlg::CreateControls()
