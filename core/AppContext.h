@@ -4,6 +4,7 @@
 // code and tests read it without depending on the application layer.
 #pragma once
 
+#include "core/records/AnimationKeyFrames.h" // added by STYLE1 (animation list)
 #include "core/records/GradientColor.h"
 #include "core/records/Theme.h"
 
@@ -150,6 +151,53 @@ private:
     wxColour m_protectedContentColour = wxColour(50, 205, 50);
     std::function<void(bool forced)> m_objectManagerRefresher;
     // --- end of D1's additions.
+
+    // --- added by STYLE1: the keyframe animations and a preference that the
+    // object CSS writers read.
+public:
+    // The application's keyframe animations in list order (loaded at
+    // start-up, edited in the animation manager).
+    CAnimationKeyFramesArray& GetAnimations() { return m_animations; }
+    // The first animation of exactly that name; nullptr when none has it.
+    const CAnimationKeyFrames* FindAnimation(const wxString& name) const
+    {
+        for (size_t i = 0; i < m_animations.GetCount(); ++i)
+            if (m_animations[i].name == name)
+                return &m_animations[i];
+        return nullptr;
+    }
+    // The preference "ExternalStyleSheet", read by objects without a
+    // document (default off).
+    bool GetExternalStyleSheet() const { return m_externalStyleSheet; }
+    void SetExternalStyleSheet(bool external) { m_externalStyleSheet = external; }
+
+private:
+    CAnimationKeyFramesArray m_animations;
+    bool m_externalStyleSheet = false;
+    // --- end STYLE1
+
+    // --- added by PAGE: settings and a service of breakpoint switching.
+public:
+    // "Automatically scale new objects in other breakpoints" (default off).
+    bool GetScaleNewObjects() const { return m_scaleNewObjects; }
+    void SetScaleNewObjects(bool scale) { m_scaleNewObjects = scale; }
+    // No font size produced by scaling is smaller (default 8).
+    int GetMinimumFontSize() const { return m_minimumFontSize; }
+    void SetMinimumFontSize(int size) { m_minimumFontSize = size; }
+    // Asks the main frame's current view, when there is one, to reload the
+    // background image of the page it shows; nothing while none registered.
+    void ReloadPageBackground() const
+    {
+        if (m_pageBackgroundReloader)
+            m_pageBackgroundReloader();
+    }
+    void SetPageBackgroundReloader(std::function<void()> reloader) { m_pageBackgroundReloader = std::move(reloader); }
+
+private:
+    bool m_scaleNewObjects = false;
+    int m_minimumFontSize = 8;
+    std::function<void()> m_pageBackgroundReloader;
+    // --- end PAGE
 
 private:
     CAppContext() = default;

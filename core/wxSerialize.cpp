@@ -1,6 +1,7 @@
 #include "core/wxSerialize.h"
 
 #include <wx/log.h>
+#include <wx/mstream.h>
 
 #include <cmath>
 #include <cstring>
@@ -80,35 +81,39 @@ double ExtendedToDouble(const wxUint8 in[10])
     return negative ? -value : value;
 }
 
-// Appends the UTF-16 code units of a text as big-endian bytes; characters
-// beyond U+FFFF become surrogate pairs. Returns the number of units.
-wxUint32 AppendUtf16BE(const wxString& text, std::string& out)
+inline wxUint32 LoadBE32(const wxUint8* p)
 {
-    wxUint32 units = 0;
-    out.reserve(out.size() + text.length() * 2);
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it)
+    return (wxUint32(p[0]) << 24) | (wxUint32(p[1]) << 16) | (wxUint32(p[2]) << 8) | wxUint32(p[3]);
+}
+
+// Writes the UTF-16 code units of length characters as big-endian bytes
+// (four bytes per character at most); characters beyond U+FFFF become
+// surrogate pairs. Returns the number of units.
+wxUint32 EncodeUtf16BE(const wchar_t* text, size_t length, wxUint8* out)
+{
+    wxUint8* const start = out;
+    for (size_t i = 0; i < length; ++i)
     {
-        wxUint32 cp = wxUint32((*it).GetValue());
+        wxUint32 cp = wxUint32(text[i]);
         if (cp > 0xFFFF && cp <= 0x10FFFF)
         {
             cp -= 0x10000;
-            wxUint16 high = wxUint16(0xD800 + (cp >> 10));
-            wxUint16 low = wxUint16(0xDC00 + (cp & 0x3FF));
-            out.push_back(char(high >> 8));
-            out.push_back(char(high & 0xFF));
-            out.push_back(char(low >> 8));
-            out.push_back(char(low & 0xFF));
-            units += 2;
+            const wxUint16 high = wxUint16(0xD800 + (cp >> 10));
+            const wxUint16 low = wxUint16(0xDC00 + (cp & 0x3FF));
+            out[0] = wxUint8(high >> 8);
+            out[1] = wxUint8(high);
+            out[2] = wxUint8(low >> 8);
+            out[3] = wxUint8(low);
+            out += 4;
         }
         else
         {
-            wxUint16 unit = wxUint16(cp);
-            out.push_back(char(unit >> 8));
-            out.push_back(char(unit & 0xFF));
-            units += 1;
+            out[0] = wxUint8(cp >> 8);
+            out[1] = wxUint8(cp);
+            out += 2;
         }
     }
-    return units;
+    return wxUint32((out - start) / 2);
 }
 
 bool ValidDateFields(int day, int month, int year, int hour, int minute, int second, int ms)
@@ -120,7 +125,7 @@ bool ValidDateFields(int day, int month, int year, int hour, int minute, int sec
 } // namespace
 
 wxSerialize::wxSerialize(wxOutputStream& stream, wxUint32 version, const wxString& header)
-    : m_writeMode(true), m_headerVersion(version), m_output(&stream)
+    : m_writeMode(true), m_headerVersion(version), m_output(&stream), m_outputBlock(new wxUint8[OutputBlockBytes])
 {
     if (!stream.IsOk())
     {
@@ -144,6 +149,8 @@ wxSerialize::wxSerialize(wxInputStream& stream, wxUint32 /*version*/, const wxSt
         LogError(ErrFailed, "Bad input stream");
         return;
     }
+    if (auto* memory = dynamic_cast<wxMemoryInputStream*>(&stream))
+        m_memory = memory->GetInputStreamBuffer();
     m_opened = true;
     wxString found;
     GetStringBody(found, false);
@@ -163,7 +170,26 @@ wxSerialize::wxSerialize(wxInputStream& stream, wxUint32 /*version*/, const wxSt
     m_headerVersion = version;
 }
 
-wxSerialize::~wxSerialize() = default;
+wxSerialize::~wxSerialize()
+{
+    Flush();
+}
+
+void wxSerialize::Flush()
+{
+    if (m_outputUsed == 0)
+        return;
+    const size_t used = m_outputUsed;
+    m_outputUsed = 0;
+    if (m_output->IsOk())
+        m_output->Write(m_outputBlock.get(), used);
+}
+
+wxOutputStream* wxSerialize::GetOutputStream() const
+{
+    const_cast<wxSerialize*>(this)->Flush();
+    return m_output;
+}
 
 bool wxSerialize::IsOk() const
 {
@@ -211,6 +237,7 @@ void wxSerialize::LogError(int error, const wxString& message, const wxString& e
         return;
     m_opened = false;
     m_errorCode = error;
+    Flush(); // the items written before the failure reach the stream
     wxString text = message;
     if (!expected.empty() || !found.empty())
         text << expected << "' but got type '" << found << "'";
@@ -246,9 +273,15 @@ bool wxSerialize::CanRead()
 
 // --- raw transfers -----------------------------------------------------------
 
-void wxSerialize::PutBytes(const void* data, size_t size)
+void wxSerialize::PutLargeBytes(const void* data, size_t size)
 {
-    if (size)
+    Flush();
+    if (size < OutputBlockBytes)
+    {
+        std::memcpy(m_outputBlock.get(), data, size);
+        m_outputUsed = size;
+    }
+    else if (m_output->IsOk())
         m_output->Write(data, size);
 }
 
@@ -261,14 +294,47 @@ void wxSerialize::PutUint32(wxUint32 value)
 
 void wxSerialize::PutStringBody(const wxString& value)
 {
-    std::string body(4, '\0');
-    wxUint32 units = AppendUtf16BE(value, body);
-    StoreBE32(reinterpret_cast<wxUint8*>(&body[0]), units);
-    PutBytes(body.data(), body.size());
+    const size_t length = value.length();
+    const wchar_t* text = value.wc_str();
+    const size_t most = 4 + 4 * length;
+    if (most > OutputBlockBytes - m_outputUsed)
+        Flush();
+    if (most <= OutputBlockBytes)
+    {
+        wxUint8* at = m_outputBlock.get() + m_outputUsed;
+        const wxUint32 units = EncodeUtf16BE(text, length, at + 4);
+        StoreBE32(at, units);
+        m_outputUsed += 4 + 2 * size_t(units);
+        return;
+    }
+    std::vector<wxUint8> body(most);
+    const wxUint32 units = EncodeUtf16BE(text, length, body.data() + 4);
+    StoreBE32(body.data(), units);
+    PutLargeBytes(body.data(), 4 + 2 * size_t(units));
 }
 
 void wxSerialize::GetBytes(void* data, size_t size)
 {
+    if (m_memory)
+    {
+        if (m_input->GetLastError() == wxSTREAM_READ_ERROR)
+        {
+            std::memset(data, 0, size);
+            m_hitEnd = true;
+            return;
+        }
+        const size_t count = std::min(size, MemoryLeft());
+        if (count)
+            std::memcpy(data, MemoryPosition(), count);
+        SkipMemory(count);
+        if (count < size)
+        {
+            std::memset(static_cast<wxUint8*>(data) + count, 0, size - count);
+            m_hitEnd = true;
+            m_input->Reset(wxSTREAM_EOF);
+        }
+        return;
+    }
     std::memset(data, 0, size);
     if (!size)
         return;
@@ -301,6 +367,31 @@ wxUint64 wxSerialize::GetUint64()
     return value;
 }
 
+void wxSerialize::DecodeText(const wxUint8* units, size_t count, wxString& value)
+{
+    if (m_text.size() < count)
+        m_text.resize(count);
+    wchar_t* out = m_text.data();
+    size_t length = 0;
+    for (size_t i = 0; i < count; ++i)
+    {
+        wxUint32 unit = (wxUint32(units[2 * i]) << 8) | units[2 * i + 1];
+        // A high surrogate pairs with a low one that follows; unpaired
+        // halves are kept as they are.
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < count)
+        {
+            const wxUint32 next = (wxUint32(units[2 * i + 2]) << 8) | units[2 * i + 3];
+            if (next >= 0xDC00 && next <= 0xDFFF)
+            {
+                unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+                ++i;
+            }
+        }
+        out[length++] = wchar_t(unit);
+    }
+    value.assign(out, length);
+}
+
 bool wxSerialize::GetStringBody(wxString& value, bool reportEnd)
 {
     if (!CanRead())
@@ -313,9 +404,26 @@ bool wxSerialize::GetStringBody(wxString& value, bool reportEnd)
     }
     if (!Assignable())
         return false;
-    std::wstring text;
+    if (m_memory)
+    {
+        // The whole body is there or the stream ends inside it.
+        if (MemoryLeft() / 2 < count)
+        {
+            SkipMemory(MemoryLeft());
+            m_hitEnd = true;
+            m_input->Reset(wxSTREAM_EOF);
+            if (reportEnd)
+                CanRead(); // reports the end of the stream
+            return false;
+        }
+        DecodeText(MemoryPosition(), count, value);
+        SkipMemory(size_t(count) * 2);
+        return true;
+    }
+    // Read block by block, so that a damaged count never reserves memory
+    // ahead of the data.
+    std::vector<wxUint8> bytes;
     wxUint8 block[StringBlockUnits * 2];
-    wxUint32 pendingHigh = 0;
     while (count > 0)
     {
         if (!CanRead())
@@ -328,32 +436,12 @@ bool wxSerialize::GetStringBody(wxString& value, bool reportEnd)
                 CanRead(); // reports the end of the stream
             return false;
         }
-        for (size_t i = 0; i < units; ++i)
-        {
-            wxUint32 unit = wxUint32((block[2 * i] << 8) | block[2 * i + 1]);
-            if (pendingHigh)
-            {
-                if (unit >= 0xDC00 && unit <= 0xDFFF)
-                {
-                    text.push_back(wchar_t(0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00)));
-                    pendingHigh = 0;
-                    continue;
-                }
-                text.push_back(wchar_t(pendingHigh));
-                pendingHigh = 0;
-            }
-            if (unit >= 0xD800 && unit <= 0xDBFF)
-                pendingHigh = unit;
-            else
-                text.push_back(wchar_t(unit));
-        }
+        bytes.insert(bytes.end(), block, block + units * 2);
         count -= wxUint32(units);
     }
-    if (pendingHigh)
-        text.push_back(wchar_t(pendingHigh));
     if (!Assignable())
         return false;
-    value = wxString(text);
+    DecodeText(bytes.data(), bytes.size() / 2, value);
     return true;
 }
 
@@ -380,8 +468,36 @@ bool wxSerialize::GetSizedInts(wxUint32* values, int count)
     return Assignable();
 }
 
+bool wxSerialize::FastInt(int& value)
+{
+    const wxUint8* p = PeekMemory(6);
+    if (!p || p[0] != TypeInt || p[1] != 4)
+        return false;
+    value = int(LoadBE32(p + 2));
+    SkipMemory(6);
+    return true;
+}
+
+bool wxSerialize::FastString(wxString& value)
+{
+    const wxUint8* p = PeekMemory(5);
+    if (!p || p[0] != TypeString)
+        return false;
+    const size_t count = LoadBE32(p + 1);
+    if ((MemoryLeft() - 5) / 2 < count)
+        return false;
+    DecodeText(p + 5, count, value);
+    SkipMemory(5 + 2 * count);
+    return true;
+}
+
 bool wxSerialize::ExpectItem(wxUint8 type)
 {
+    if (const wxUint8* p = PeekMemory(1); p && *p == type)
+    {
+        SkipMemory(1);
+        return true;
+    }
     if (!CanRead())
         return false;
     wxUint8 found = GetUint8();
@@ -543,6 +659,12 @@ wxSerialize& wxSerialize::operator<<(const wxPoint& value)
 
 wxSerialize& wxSerialize::operator>>(wxUint8& value)
 {
+    if (const wxUint8* p = PeekMemory(2); p && p[0] == TypeUint8)
+    {
+        value = p[1];
+        SkipMemory(2);
+        return *this;
+    }
     if (ExpectItem(TypeUint8) && CanRead())
     {
         wxUint8 v = GetUint8();
@@ -588,6 +710,8 @@ wxSerialize& wxSerialize::operator>>(wxUint64& value)
 
 wxSerialize& wxSerialize::operator>>(int& value)
 {
+    if (FastInt(value))
+        return *this;
     wxUint32 v;
     if (ExpectItem(TypeInt) && GetSizedInts(&v, 1))
         value = int(v);
@@ -596,6 +720,8 @@ wxSerialize& wxSerialize::operator>>(int& value)
 
 wxSerialize& wxSerialize::operator>>(wxString& value)
 {
+    if (FastString(value))
+        return *this;
     wxString v;
     if (ExpectItem(TypeString) && GetStringBody(v))
         value = v;
@@ -624,6 +750,12 @@ wxSerialize& wxSerialize::operator>>(wxArrayString& value)
 
 wxSerialize& wxSerialize::operator>>(bool& value)
 {
+    if (const wxUint8* p = PeekMemory(2); p && p[0] == TypeBool)
+    {
+        value = p[1] != 0;
+        SkipMemory(2);
+        return *this;
+    }
     if (ExpectItem(TypeBool) && CanRead())
     {
         wxUint8 v = GetUint8();
@@ -635,6 +767,12 @@ wxSerialize& wxSerialize::operator>>(bool& value)
 
 wxSerialize& wxSerialize::operator>>(double& value)
 {
+    if (const wxUint8* p = PeekMemory(11); p && p[0] == TypeDouble)
+    {
+        value = ExtendedToDouble(p + 1);
+        SkipMemory(11);
+        return *this;
+    }
     if (ExpectItem(TypeDouble) && CanRead())
     {
         wxUint8 bytes[10];
@@ -709,6 +847,8 @@ bool wxSerialize::WriteRecord(const wxMemoryBuffer& buffer)
 
 bool wxSerialize::ReadInt(int& value)
 {
+    if (FastInt(value))
+        return true;
     wxUint32 v;
     if (!ExpectItem(TypeInt) || !GetSizedInts(&v, 1) || !IsOk())
         return false;
@@ -718,6 +858,8 @@ bool wxSerialize::ReadInt(int& value)
 
 bool wxSerialize::ReadString(wxString& value)
 {
+    if (FastString(value))
+        return true;
     wxString v;
     if (!ExpectItem(TypeString) || !GetStringBody(v) || !IsOk())
         return false;
@@ -734,6 +876,22 @@ bool wxSerialize::ReadRecord(wxMemoryBuffer& buffer)
         return false;
     if (length == 0)
         return true;
+
+    if (m_memory)
+    {
+        if (length > MemoryLeft())
+        {
+            m_hitEnd = true;
+            CanRead(); // reports the end of the stream
+            return false;
+        }
+        if (buffer.GetBufSize() < length)
+            buffer.SetBufSize(length + 1024);
+        std::memcpy(buffer.GetWriteBuf(length), MemoryPosition(), length);
+        buffer.UngetWriteBuf(length);
+        SkipMemory(length);
+        return IsOk();
+    }
 
     // Never allocate more than the stream can still deliver: when the
     // stream knows its length, a record that claims more fails at once.

@@ -2,6 +2,12 @@
 // snapshots are stored. Every value is one type byte followed by its payload;
 // multi-byte numbers are big-endian. One Serialize operation per stored class
 // reads or writes depending on the archive's direction.
+//
+// Reading from a wxMemoryInputStream (a project file read whole, an undo
+// snapshot) takes the items straight from the stream's memory; the stream's
+// position follows every item. Writing collects the bytes in a block that
+// goes to the stream when it is full, on Flush and when the archive is
+// destroyed: read the stream's bytes only after that.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -11,6 +17,10 @@
 #include <wx/gdicmn.h>
 #include <wx/stream.h>
 #include <wx/string.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
 
 class CTessaraDoc;
 
@@ -63,8 +73,12 @@ public:
     const wxString& GetProjectFolder() const { return m_projectFolder; }
     void SetProjectFolder(const wxString& folder) { m_projectFolder = folder; }
 
-    wxOutputStream* GetOutputStream() const { return m_output; }
+    // The output stream, with every item written so far flushed to it.
+    wxOutputStream* GetOutputStream() const;
     wxInputStream* GetInputStream() const { return m_input; }
+
+    // Hands the written bytes that are still collected to the stream.
+    void Flush();
 
     // Writers.
     virtual wxSerialize& operator<<(wxUint8 value);
@@ -133,7 +147,17 @@ private:
     bool StreamUsable() const;
 
     // Raw transfers, each behind the write or read check.
-    void PutBytes(const void* data, size_t size);
+    void PutBytes(const void* data, size_t size)
+    {
+        if (size <= OutputBlockBytes - m_outputUsed)
+        {
+            std::memcpy(m_outputBlock.get() + m_outputUsed, data, size);
+            m_outputUsed += size;
+        }
+        else
+            PutLargeBytes(data, size);
+    }
+    void PutLargeBytes(const void* data, size_t size);
     void PutUint32(wxUint32 value);
     void PutStringBody(const wxString& value);
     void PutItem(wxUint8 type) { PutBytes(&type, 1); }
@@ -147,6 +171,24 @@ private:
     // ends inside the body at once.
     bool GetStringBody(wxString& value, bool reportEnd = true);
     bool GetSizedInts(wxUint32* values, int count);
+    void DecodeText(const wxUint8* units, size_t count, wxString& value);
+    // The common well-formed items straight from memory; false leaves
+    // everything to the checked path.
+    bool FastInt(int& value);
+    bool FastString(wxString& value);
+
+    // Memory input: the next size bytes when the archive is fine and they
+    // are all there, else null (the checked path then reads and reports).
+    const wxUint8* PeekMemory(size_t size) const
+    {
+        if (!m_memory || m_errorCode != ErrNone || m_hitEnd || !m_opened ||
+            m_input->GetLastError() == wxSTREAM_READ_ERROR || MemoryLeft() < size)
+            return nullptr;
+        return MemoryPosition();
+    }
+    const wxUint8* MemoryPosition() const { return static_cast<const wxUint8*>(m_memory->GetBufferPos()); }
+    size_t MemoryLeft() const { return m_memory->GetBytesLeft(); }
+    void SkipMemory(size_t size) { m_memory->SetIntPosition(m_memory->GetIntPosition() + size); }
 
     // The item check; true when the next type byte is the expected one.
     bool ExpectItem(wxUint8 type);
@@ -162,6 +204,15 @@ private:
     CTessaraDoc* m_document = nullptr;
     int m_fileVersion = CurrentFileVersion;
     wxString m_projectFolder;
+
+    // Reading from memory: the memory stream's buffer, else null.
+    wxStreamBuffer* m_memory = nullptr;
+    // Writing: the block collecting bytes for the stream.
+    static constexpr size_t OutputBlockBytes = 64 * 1024;
+    std::unique_ptr<wxUint8[]> m_outputBlock;
+    size_t m_outputUsed = 0;
+    // Reading: decoded text before it becomes a string.
+    std::vector<wchar_t> m_text;
 };
 
 // A colour: a bool telling whether it is valid, then red, green and blue as

@@ -41,8 +41,7 @@ wxString GetLinkDisplayText(const wxString& link, const CTessaraDoc* document)
     static const wxString pagePrefix = wxS("smartlink://page");
     if (link.Contains(pagePrefix))
     {
-        const CTessaraPageItem* page =
-            document ? document->FindPageById(wxAtoi(link.Mid(pagePrefix.length(), 5))) : nullptr;
+        const CTessaraPageItem* page = document ? document->FindPageByLink(link) : nullptr;
         return page ? page->m_name : wxGetTranslation(wxS("Page in this website"));
     }
     return result;

@@ -1,40 +1,27 @@
 #include "document/TessaraDoc.h"
 
 #include "core/AppContext.h"
+#include "core/EncodingHelpers.h"
+#include "core/records/ResponsiveStyle.h"
 #include "core/records/Theme.h"
+#include "document/DocumentServices.h"
 #include "document/TessaraPage.h"
 #include "document/TessaraPageItem.h"
+#include "document/TessaraViewBase.h"
 #include "objects/TessaraObject.h"
-#include "objects/content/WebEmbeddedPage.h"
 
+#include <wx/bitmap.h>
 #include <wx/colourdata.h>
-#include <wx/hashset.h>
-
-#include <unordered_set>
+#include <wx/ctrlsub.h>
+#include <wx/dcmemory.h>
+#include <wx/intl.h>
+#include <wx/menu.h>
+#include <wx/richtext/richtextstyles.h>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CTessaraDoc, wxDocument);
 
 namespace
 {
-const wxString kPageLinkPrefix = wxS("smartlink://page");
-
-// The page id that a "smartlink://page%05d" reference names: the leading
-// digits of the five characters after the prefix; -1 without the prefix.
-int PageIdOfLink(const wxString& link)
-{
-    const int at = link.Find(kPageLinkPrefix);
-    if (at == wxNOT_FOUND)
-        return -1;
-    const wxString digits = link.Mid(at + kPageLinkPrefix.length(), 5);
-    long id = 0;
-    size_t count = 0;
-    while (count < digits.length() && digits[count] >= '0' && digits[count] <= '9')
-        ++count;
-    if (count == 0 || !digits.Left(count).ToLong(&id))
-        return 0;
-    return static_cast<int>(id);
-}
-
 CTessaraObject* ObjectOf(wxList::compatibility_iterator node)
 {
     return static_cast<CTessaraObject*>(node->GetData());
@@ -50,6 +37,28 @@ struct BuiltInStyle
     wxColour textColor;
     const char* element;
 };
+
+bool IsFlagSet(const wxString& flag)
+{
+    return flag.IsSameAs(wxS("true"), false);
+}
+
+// Calls the action for every page of the items and their sub-items, depth
+// first, an item before its sub-items.
+template <typename Action> void ForEachPage(const std::vector<CTessaraPageItem*>& items, Action& action)
+{
+    for (CTessaraPageItem* item : items)
+    {
+        action(*item);
+        ForEachPage(item->m_children, action);
+    }
+}
+
+template <typename Action> void ForEachObject(CTessaraPage& page, Action action)
+{
+    for (wxList::compatibility_iterator node = page.m_objects.GetFirst(); node; node = node->GetNext())
+        action(ObjectOf(node));
+}
 } // namespace
 
 CTessaraDoc::CTessaraDoc()
@@ -58,7 +67,13 @@ CTessaraDoc::CTessaraDoc()
         RecentColors[i] = wxColour(i * 16, i * 16, i * 16);
     SiteUrl = wxS("https://www.example.com/");
     WebsiteAddress = SiteUrl;
+    UserRoles.Add(wxS("Administrator"));
+    UserRoles.Add(wxS("Member"));
+    UserRoles.Add(wxS("Guest"));
+    m_styleSheet = new wxRichTextStyleSheet();
     CreateDefaultStyles();
+    RebuildStyleSheet(true);
+    FileTypeFolders = CDocumentServices::Get().FileTypes;
 }
 
 CTessaraDoc::~CTessaraDoc()
@@ -66,6 +81,9 @@ CTessaraDoc::~CTessaraDoc()
     for (CTessaraPageItem* item : m_pageItems)
         delete item;
     m_pageItems.clear();
+    m_styles.Clear();
+    m_hyperlinkStyles.Clear();
+    delete m_styleSheet;
 }
 
 bool CTessaraDoc::DeleteContents()
@@ -108,237 +126,177 @@ void CTessaraDoc::CreateDefaultStyles()
     }
 }
 
-// ---------------------------------------------------------------------------
-// Pages tree
-
-namespace
+std::vector<CTessaraPageItem*> CTessaraDoc::GetAllPageItems() const
 {
-CTessaraPageItem* FindIdIn(const std::vector<CTessaraPageItem*>& items, int pageId)
-{
-    for (CTessaraPageItem* item : items)
-    {
-        if (item->m_pageId == pageId)
-            return item;
-        if (CTessaraPageItem* found = FindIdIn(item->m_children, pageId))
-            return found;
-    }
-    return nullptr;
-}
-
-CTessaraPageItem* FindParentIn(CTessaraPageItem* parent, CTessaraPageItem* item)
-{
-    for (CTessaraPageItem* child : parent->m_children)
-    {
-        if (child == item)
-            return parent;
-        if (CTessaraPageItem* found = FindParentIn(child, item))
-            return found;
-    }
-    return nullptr;
-}
-} // namespace
-
-CTessaraPageItem* CTessaraDoc::FindPageById(int pageId, CTessaraPageItem* start) const
-{
-    return FindIdIn(start ? start->m_children : m_pageItems, pageId);
-}
-
-CTessaraPageItem* CTessaraDoc::FindParentItem(CTessaraPageItem* item, CTessaraPageItem* node) const
-{
-    if (!item)
-        return nullptr;
-    if (node)
-        return FindParentIn(node, item);
-    for (CTessaraPageItem* top : m_pageItems)
-    {
-        if (top == item)
-            return top;
-        if (CTessaraPageItem* found = FindParentIn(top, item))
-            return found;
-    }
-    return nullptr;
-}
-
-wxString CTessaraDoc::GetRelativeFolder(CTessaraPageItem* target, CTessaraPageItem* from) const
-{
-    if (!target || target == from)
-        return wxString();
-
-    wxString path = target->m_folder ? target->m_name + wxS("/") : wxString();
-    CTessaraPageItem* parent = FindParentItem(target);
-    if (parent && parent != target)
-    {
-        // A page below a page shares its parent page's folder.
-        if (!parent->m_folder)
-            return GetRelativeFolder(parent, from);
-        for (;;)
-        {
-            path = parent->m_name + wxS("/") + path;
-            CTessaraPageItem* next = FindParentItem(parent);
-            if (!next || next == parent || !next->m_folder)
-                break;
-            parent = next;
-        }
-    }
-    if (!from)
-        return path;
-
-    // The from item's folder: every folder among its ancestors.
-    wxString fromPath = from->m_folder ? from->m_name + wxS("/") : wxString();
-    for (CTessaraPageItem* current = from;;)
-    {
-        CTessaraPageItem* up = FindParentItem(current);
-        if (!up || up == current)
-            break;
-        if (up->m_folder)
-            fromPath = up->m_name + wxS("/") + fromPath;
-        current = up;
-    }
-
-    const wxArrayString to = wxSplit(path, '/', '\0');
-    const wxArrayString base = wxSplit(fromPath, '/', '\0');
-    // wxSplit leaves an empty last field behind the closing "/".
-    const size_t toCount = to.empty() ? 0 : to.size() - 1;
-    const size_t baseCount = base.empty() ? 0 : base.size() - 1;
-    size_t common = 0;
-    while (common < toCount && common < baseCount && to[common] == base[common])
-        ++common;
-    wxString relative;
-    for (size_t i = common; i < baseCount; ++i)
-        relative += wxS("../");
-    for (size_t i = common; i < toCount; ++i)
-        relative += to[i] + wxS("/");
-    return relative.empty() ? wxString(wxS("./")) : relative;
-}
-
-// ---------------------------------------------------------------------------
-// Objects on pages
-
-int CTessaraDoc::AddObjectToPage(CTessaraPageItem* pageItem, CTessaraObject* object, bool refresh)
-{
-    if (!pageItem || !object)
-        return -1;
-    CTessaraPage& page = pageItem->m_page;
-    page.m_objects.Append(object);
-    SetPageModified(pageItem);
-
-    object->m_document = this;
-    object->m_pageItem = pageItem;
-    if (object->m_style.BackgroundMode[0] == 2)
-        object->InheritPageBackground(page.GetBackgroundColour());
-    // Searched after the object joined the list: an id it still carries
-    // counts as used.
-    object->m_id = GetFreeObjectId(pageItem);
-    object->m_name = MakeUniqueObjectName(pageItem, object->GetTypeName());
-    object->OnCopied();
-    object->m_includeVisibility = IncludeVisibilityDefault;
-    return object->m_id;
-}
-
-void CTessaraDoc::RemoveObjectFromPage(CTessaraPageItem* pageItem, CTessaraObject* object)
-{
-    if (!pageItem || !object)
-        return;
-    pageItem->m_page.m_objects.DeleteObject(object);
-    SetPageModified(pageItem);
-}
-
-CTessaraObject* CTessaraDoc::FindObjectById(CTessaraPageItem* pageItem, int id) const
-{
-    if (!pageItem)
-        return nullptr;
-    for (wxList::compatibility_iterator node = pageItem->m_page.m_objects.GetFirst(); node; node = node->GetNext())
-        if (ObjectOf(node)->m_id == id)
-            return ObjectOf(node);
-    return nullptr;
-}
-
-namespace
-{
-// The smallest non-negative number not in the set.
-int SmallestUnused(const std::unordered_set<int>& used)
-{
-    int candidate = 0;
-    while (used.count(candidate))
-        ++candidate;
-    return candidate;
-}
-} // namespace
-
-int CTessaraDoc::GetFreeObjectId(CTessaraPageItem* pageItem) const
-{
-    std::unordered_set<int> used;
-    if (pageItem)
-        for (wxList::compatibility_iterator node = pageItem->m_page.m_objects.GetFirst(); node; node = node->GetNext())
-            used.insert(ObjectOf(node)->m_id);
-    return SmallestUnused(used);
-}
-
-int CTessaraDoc::GetFreeGroupId(CTessaraPageItem* pageItem) const
-{
-    std::unordered_set<int> used;
-    if (pageItem)
-        for (wxList::compatibility_iterator node = pageItem->m_page.m_objects.GetFirst(); node; node = node->GetNext())
-            used.insert(ObjectOf(node)->m_groupId);
-    return SmallestUnused(used);
-}
-
-wxString CTessaraDoc::MakeUniqueObjectName(CTessaraPageItem* pageItem, const wxString& typeName) const
-{
-    WX_DECLARE_HASH_SET(wxString, wxStringHash, wxStringEqual, NameSet);
-    NameSet names;
-    auto collect = [&names](const CTessaraPage& page)
-    {
-        for (wxList::compatibility_iterator node = page.m_objects.GetFirst(); node; node = node->GetNext())
-            names.insert(ObjectOf(node)->m_name);
-    };
-    // The names on the pages that embedded-page objects of the page show.
-    auto collectEmbedded = [&collect, pageItem](const CTessaraPage& page)
-    {
-        for (wxList::compatibility_iterator node = page.m_objects.GetFirst(); node; node = node->GetNext())
-            if (auto* embedded = wxDynamicCast(ObjectOf(node), CWebEmbeddedPage))
-                if (CTessaraPageItem* shown = embedded->GetEmbeddedPage())
-                    if (shown != pageItem)
-                        collect(shown->m_page);
-    };
-    if (pageItem)
-    {
-        const CTessaraPage& page = pageItem->m_page;
-        collect(page);
-        collectEmbedded(page);
-        if (page.m_enableMasterPage && page.m_masterPageType == 0)
-        {
-            const int masterId = PageIdOfLink(page.m_masterPage);
-            const CTessaraPageItem* master = masterId >= 0 ? FindPageById(masterId) : nullptr;
-            if (master && master != pageItem)
-                collect(master->m_page);
-        }
-    }
-
-    const wxString prefix = IncludePageNameInID && pageItem ? pageItem->m_name + typeName : typeName;
-    for (int counter = 1;; ++counter)
-    {
-        const wxString candidate = wxString::Format(wxS("%s%d"), prefix, counter);
-        if (names.find(candidate) == names.end())
-            return candidate;
-    }
-}
-
-void CTessaraDoc::SetPageModified(CTessaraPageItem* pageItem)
-{
-    Modify(true);
-    if (pageItem)
-        pageItem->m_page.SetModified(true);
+    std::vector<CTessaraPageItem*> items;
+    auto collect = [&items](CTessaraPageItem& item) { items.push_back(&item); };
+    ForEachPage(m_pageItems, collect);
+    return items;
 }
 
 // ---------------------------------------------------------------------------
 // Styles and colours
 
+namespace
+{
+// The style's label in the selector and the menu: the name, with the HTML
+// tag in angle brackets when it has one.
+wxString StyleDisplayName(const CStyle& style)
+{
+    if (style.Element.empty())
+        return style.Name;
+    wxString name = style.Name;
+    const int cut = name.Find(wxS(" <"));
+    if (cut != wxNOT_FOUND)
+        name.Truncate(cut);
+    return name + wxS(" <") + style.Element + wxS(">");
+}
+
+// The styles that the selector, the menu and the style sheet list: the
+// first 99, without state styles such as "a:hover".
+template <typename Action> void ForEachListedStyle(const CStyleArray& styles, Action action)
+{
+    const size_t count = wxMin(styles.GetCount(), size_t(CTessaraDoc::MaxMenuStyles));
+    for (size_t i = 0; i < count; ++i)
+        if (!styles[i].Name.Contains(wxS(":")))
+            action(styles[i]);
+}
+
+// The responsive variant of the style for the page's active breakpoint;
+// null when the page shows its default layout or the style has none.
+CStyle* FindVariant(CStyle& style, CTessaraPageItem* pageItem)
+{
+    if (!pageItem || style.ResponsiveStyles.IsEmpty())
+        return nullptr;
+    int orientation = 0;
+    const int width = pageItem->m_page.GetActiveBreakpointWidth(orientation);
+    if (width < 0)
+        return nullptr;
+    for (size_t i = 0; i < style.ResponsiveStyles.GetCount(); ++i)
+    {
+        CResponsiveStyle& variant = style.ResponsiveStyles[i];
+        if (variant.BreakpointWidth == width && variant.Orientation == orientation)
+            return &variant;
+    }
+    return nullptr;
+}
+
+void AddListStyles(wxRichTextStyleSheet& sheet)
+{
+    auto* bullets = new wxRichTextListStyleDefinition(wxS("Bullet List"));
+    auto* numbers = new wxRichTextListStyleDefinition(wxS("Numbered List"));
+    for (int level = 0; level < 10; ++level)
+    {
+        const wxString bulletName = level == 1 || level == 3 ? wxS("standard/square") : wxS("standard/circle");
+        bullets->SetAttributes(level, 60 * (level + 1), 60, wxTEXT_ATTR_BULLET_STYLE_STANDARD, bulletName);
+        int numberStyle = wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD;
+        if (level == 1)
+            numberStyle = wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER | wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
+        else if (level == 2)
+            numberStyle = wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER | wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
+        else if (level == 3)
+            numberStyle = wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER | wxTEXT_ATTR_BULLET_STYLE_PARENTHESES;
+        numbers->SetAttributes(level, 60 * (level + 1), 60, numberStyle | wxTEXT_ATTR_BULLET_STYLE_ALIGN_RIGHT,
+                               wxString());
+    }
+    sheet.AddListStyle(bullets);
+    sheet.AddListStyle(numbers);
+}
+} // namespace
+
+void CTessaraDoc::RebuildStyleSheet(bool updateSelectors)
+{
+    CDocumentServices& services = CDocumentServices::Get();
+    wxControlWithItems* selector = services.GetStyleSelector();
+    if (!selector)
+        return;
+    wxMenu* menu = services.GetStyleMenu();
+    // The selector and the menu show the open site, never a detached
+    // document's styles.
+    if (m_detached)
+        updateSelectors = false;
+
+    m_styleSheet->DeleteStyles();
+    if (updateSelectors)
+    {
+        selector->Clear();
+        selector->Append(_("(None)"));
+        if (menu)
+        {
+            while (menu->GetMenuItemCount())
+                menu->Destroy(menu->FindItemByPosition(0));
+            menu->Append(StyleMenuBaseId, wxS("(None)"));
+        }
+    }
+
+    auto* view = wxDynamicCast(GetFirstView(), CTessaraViewBase);
+    CTessaraPageItem* shown = view ? view->GetPageItem() : nullptr;
+
+    int added = 0;
+    ForEachListedStyle(m_styles,
+                       [&](const CStyle& listed)
+                       {
+                           const wxString display = StyleDisplayName(listed);
+                           wxString definitionName = display;
+                           const int open = display.Find('<');
+                           if (open != wxNOT_FOUND)
+                               definitionName = display.Mid(open + 1).BeforeFirst('>');
+                           auto* definition = new wxRichTextCharacterStyleDefinition(HtmlEncode(definitionName));
+
+                           CStyle& style = const_cast<CStyle&>(listed);
+                           const CStyle* source = FindVariant(style, shown);
+                           if (!source)
+                               source = &style;
+                           wxRichTextAttr attributes;
+                           attributes.SetFontFaceName(source->FontFamily.empty() ? wxString(wxS("Arial"))
+                                                                                 : source->FontFamily);
+                           attributes.SetFontSize(source->FontSize.empty() ? 10 : wxAtoi(source->FontSize));
+                           attributes.SetFontWeight(IsFlagSet(source->Bold) ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL);
+                           attributes.SetFontStyle(IsFlagSet(source->Italic) ? wxFONTSTYLE_ITALIC : wxFONTSTYLE_NORMAL);
+                           attributes.SetFontUnderlined(IsFlagSet(source->Underline));
+                           if (IsFlagSet(source->LineThrough))
+                               attributes.SetTextEffects(wxTEXT_ATTR_EFFECT_STRIKETHROUGH);
+                           if (source->TextColor.IsOk())
+                               attributes.SetTextColour(source->TextColor);
+                           if (source->BackgroundColor.IsOk())
+                               attributes.SetBackgroundColour(source->BackgroundColor);
+                           definition->SetStyle(attributes);
+                           m_styleSheet->AddCharacterStyle(definition);
+                           ++added;
+                           if (updateSelectors)
+                           {
+                               selector->Append(display);
+                               if (menu)
+                                   menu->Append(StyleMenuBaseId + added, display);
+                           }
+                       });
+    AddListStyles(*m_styleSheet);
+}
+
+void CTessaraDoc::RefreshStyleMenu()
+{
+    wxMenu* menu = CDocumentServices::Get().GetStyleMenu();
+    if (!menu || m_detached)
+        return;
+    while (menu->GetMenuItemCount())
+        menu->Destroy(menu->FindItemByPosition(0));
+    menu->Append(StyleMenuBaseId, _("(None)"));
+    int added = 0;
+    ForEachListedStyle(m_styles,
+                       [&](const CStyle& style) { menu->Append(StyleMenuBaseId + ++added, StyleDisplayName(style)); });
+}
+
 CStyle* CTessaraDoc::FindStyle(const wxString& name, CTessaraPageItem* pageItem, int state, bool useTheme)
 {
     if (useTheme && pageItem)
     {
-        CTheme* theme = CAppContext::Get().FindTheme(pageItem->m_page.m_theme);
+        CAppContext& context = CAppContext::Get();
+        const wxString& themeName = pageItem->m_page.m_theme;
+        CTheme* theme = nullptr;
+        if (context.IsDarkSchemeShown())
+            theme = context.FindTheme(themeName + wxS("-dark"));
+        if (!theme)
+            theme = context.FindTheme(themeName);
         if (theme && state >= 0 && state < CTheme::StateCount)
         {
             m_themeStyle = CStyle();
@@ -372,14 +330,14 @@ CStyle* CTessaraDoc::FindStyle(const wxString& name, CTessaraPageItem* pageItem,
         return &m_themeStyle;
     }
 
-    CStyle* style = nullptr;
     for (size_t i = 0; i < m_styles.GetCount(); ++i)
-        if (m_styles[i].Name.IsSameAs(name, false))
-        {
-            style = &m_styles[i];
-            break;
-        }
-    return style;
+    {
+        if (!m_styles[i].Name.IsSameAs(name, false))
+            continue;
+        CStyle* variant = FindVariant(m_styles[i], pageItem);
+        return variant ? variant : &m_styles[i];
+    }
+    return nullptr;
 }
 
 void CTessaraDoc::AddRecentColor(const wxColour& colour)
@@ -402,4 +360,87 @@ void CTessaraDoc::GetRecentColors(wxColourData& data) const
 {
     for (int i = 0; i < RecentColorCount; ++i)
         data.SetCustomColour(i, RecentColors[i]);
+}
+
+// ---------------------------------------------------------------------------
+// Site-wide walks
+
+void CTessaraDoc::RenameTheme(const wxString& oldName, const wxString& newName)
+{
+    auto rename = [&](CTessaraPageItem& item)
+    {
+        if (item.m_page.m_theme != oldName)
+            return;
+        item.m_page.m_theme = newName;
+        ForEachObject(item.m_page, [](CTessaraObject* object) { object->ApplyTheme(); });
+    };
+    ForEachPage(m_pageItems, rename);
+    if (wxView* view = GetFirstView())
+        view->OnUpdate(nullptr, nullptr);
+}
+
+void CTessaraDoc::ResetOutputNames()
+{
+    auto reset = [](CTessaraPageItem& item)
+    { ForEachObject(item.m_page, [](CTessaraObject* object) { object->m_outputImageName.clear(); }); };
+    ForEachPage(m_pageItems, reset);
+}
+
+void CTessaraDoc::ShowAllChildObjects()
+{
+    auto show = [](CTessaraPageItem& item)
+    { ForEachObject(item.m_page, [](CTessaraObject* object) { object->ShowAllChildObjects(); }); };
+    ForEachPage(m_pageItems, show);
+}
+
+void CTessaraDoc::ClearShadowCaches(CTessaraPageItem* item)
+{
+    auto clear = [](CTessaraPageItem& page)
+    { ForEachObject(page.m_page, [](CTessaraObject* object) { object->ClearShadowCache(); }); };
+    if (item)
+    {
+        clear(*item);
+        ForEachPage(item->m_children, clear);
+    }
+    else
+        ForEachPage(m_pageItems, clear);
+}
+
+// ---------------------------------------------------------------------------
+// What lies under an object
+
+void DrawPageUnderObject(wxDC& target, CTessaraPageItem* pageItem, CTessaraObject* object, int width, int height,
+                         bool onlyBelow)
+{
+    if (!pageItem || !object)
+        return;
+    CTessaraPage& page = pageItem->m_page;
+    wxRect rect = object->GetVisibleRect();
+    const int bitmapWidth = wxMax(rect.GetRight() + 1, 1);
+    const int bitmapHeight = wxMax(rect.GetBottom() + 1, 1);
+    wxBitmap bitmap(bitmapWidth, bitmapHeight, 32);
+    wxMemoryDC dc(bitmap);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(page.GetBackgroundColour()));
+    dc.DrawRectangle(0, 0, bitmapWidth, bitmapHeight);
+
+    wxView* view = page.m_document ? page.m_document->GetFirstView() : nullptr;
+    for (wxList::compatibility_iterator node = page.m_objects.GetFirst(); node; node = node->GetNext())
+    {
+        CTessaraObject* other = ObjectOf(node);
+        if (other == object)
+        {
+            if (onlyBelow)
+                break;
+            continue;
+        }
+        if (other->m_containerId != -1 || !other->IsVisible())
+            continue;
+        if (!other->m_view)
+            other->m_view = wxDynamicCast(view, CTessaraViewBase);
+        other->Draw(dc);
+    }
+    dc.SelectObject(wxNullBitmap);
+    wxMemoryDC source(bitmap);
+    target.Blit(0, 0, width, height, &source, rect.x, rect.y);
 }

@@ -29,4 +29,16 @@ public:
     // Carries a change of an object's style (from the copy taken before it)
     // into the page's other layouts.
     virtual void ApplyStyleToBreakpoints(CTessaraObject* object, const CTessaraStyle& before) {}
+
+    // --- added by PAGEPROPS: what page property changes ask of the view.
+    // Drops the cached page background bitmap and loads the shown page's
+    // background image again when it changed; true when one is loaded.
+    virtual bool LoadPageBackgroundImage(bool force) { return false; }
+    // Sizes the canvas to the page size (plus its margin, scaled by the
+    // zoom); with updateRulers the rulers follow.
+    virtual void SetCanvasSize(int width, int height, bool updateRulers) {}
+    // Forgets the saved layout states of the object (the default layout's
+    // and every breakpoint's) of the shown page.
+    virtual void RemoveBreakpointStates(CTessaraObject* object) {}
+    // --- end PAGEPROPS
 };

@@ -5,9 +5,11 @@
 #include "core/TessaraImage.h"
 #include "core/TextHelpers.h"
 #include "objects/shapes/GradientBrush.h"
+#include "objects/shapes/WebShape.h"
 
 #include <wx/bmpbndl.h>
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
@@ -161,9 +163,9 @@ void TileStart(int alignment, bool repeats, int area, int tile, int& start, int&
     }
 }
 
-// The picture file as a bitmap at the main window's content scale factor;
-// null when it cannot be loaded.
-wxBitmap* LoadPicture(const wxString& path)
+} // namespace
+
+wxBitmap* LoadBackgroundPicture(const wxString& path)
 {
     const double factor = CAppContext::Get().GetContentScaleFactor();
     wxImage image;
@@ -192,13 +194,12 @@ wxBitmap* LoadPicture(const wxString& path)
     return bitmap;
 }
 
-// Scales and tiles the picture into a transparent picture of the area. The
-// picture is scaled once and its tiles copied at whole device pixels, so
+// The picture is scaled once and its tiles copied at whole device pixels, so
 // that tiles meet without seams and reach the edges fully.
-wxBitmap TilePicture(const wxBitmap& picture, int areaW, int areaH, int hAlign, int vAlign, int repeat,
-                     const wxString& size)
+wxBitmap TileBackgroundPicture(const wxBitmap& picture, int areaW, int areaH, int hAlign, int vAlign, int repeat,
+                               const wxString& size)
 {
-    const double factor = CAppContext::Get().GetContentScaleFactor();
+    const double factor = picture.GetScaleFactor() > 0 ? picture.GetScaleFactor() : 1.0;
     wxImage canvas(std::max(1, static_cast<int>(areaW * factor)), std::max(1, static_cast<int>(areaH * factor)));
     canvas.InitAlpha();
     std::fill_n(canvas.GetAlpha(), size_t(canvas.GetWidth()) * size_t(canvas.GetHeight()), 0);
@@ -243,8 +244,43 @@ wxBitmap TilePicture(const wxBitmap& picture, int areaW, int areaH, int hAlign, 
     return tiled;
 }
 
+namespace
+{
+
+// The picture with everything outside the fill path made transparent; the
+// path is in the target's coordinates, the picture covers the rectangle.
+wxBitmap ClipToPath(const wxBitmap& picture, const wxRect& rect, const wxGraphicsPath& fillPath)
+{
+    wxImage image = picture.ConvertToImage();
+    if (!image.HasAlpha())
+        image.InitAlpha();
+    const int w = image.GetWidth(), h = image.GetHeight();
+    wxImage mask(w, h);
+    mask.InitAlpha();
+    std::fill_n(mask.GetAlpha(), size_t(w) * size_t(h), 0);
+    {
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(mask));
+        if (gc)
+        {
+            const double factor = picture.GetScaleFactor() > 0 ? picture.GetScaleFactor() : 1.0;
+            gc->Scale(factor, factor);
+            gc->Translate(-rect.x, -rect.y);
+            gc->SetPen(*wxTRANSPARENT_PEN);
+            gc->SetBrush(*wxBLACK_BRUSH);
+            gc->FillPath(fillPath, wxODDEVEN_RULE);
+        }
+    }
+    unsigned char* alpha = image.GetAlpha();
+    const unsigned char* cover = mask.GetAlpha();
+    for (size_t i = 0, n = size_t(w) * size_t(h); i < n; ++i)
+        alpha[i] = static_cast<unsigned char>(alpha[i] * cover[i] / 255);
+    wxBitmap clipped(image, 32);
+    clipped.SetScaleFactor(picture.GetScaleFactor());
+    return clipped;
+}
+
 wxBitmap* PaintImage(wxDC& dc, const wxRect& rect, wxBitmap* image, const wxString& imagePath, int hAlign, int vAlign,
-                     int repeat, const wxString& size, BackgroundCache& cache)
+                     int repeat, const wxString& size, BackgroundCache& cache, const wxGraphicsPath* fillPath)
 {
     if (!IsBackgroundCacheValid(cache, rect, imagePath, hAlign, vAlign, repeat, size))
     {
@@ -255,14 +291,19 @@ wxBitmap* PaintImage(wxDC& dc, const wxRect& rect, wxBitmap* image, const wxStri
             {
                 const wxString local = GetCachedImagePath(imagePath);
                 if (wxFileName::FileExists(local))
-                    image = LoadPicture(local);
+                    image = LoadBackgroundPicture(local);
             }
             if (image && image->IsOk())
-                *cache.bitmap = TilePicture(*image, rect.width, rect.height, hAlign, vAlign, repeat, size);
+                *cache.bitmap = TileBackgroundPicture(*image, rect.width, rect.height, hAlign, vAlign, repeat, size);
         }
     }
     if (cache.bitmap && cache.bitmap->IsOk())
-        dc.DrawBitmap(*cache.bitmap, rect.x, rect.y, true);
+    {
+        if (fillPath && !fillPath->IsNull())
+            dc.DrawBitmap(ClipToPath(*cache.bitmap, rect, *fillPath), rect.x, rect.y, true);
+        else
+            dc.DrawBitmap(*cache.bitmap, rect.x, rect.y, true);
+    }
     return image;
 }
 
@@ -314,7 +355,7 @@ wxBitmap* PaintBackground(wxDC& dc, const wxRect& rect, int mode, const wxColour
         {
             if (clip)
                 dc.SetClippingRegion(rect);
-            image = PaintImage(dc, rect, image, imagePath, hAlign, vAlign, repeat, size, *cache);
+            image = PaintImage(dc, rect, image, imagePath, hAlign, vAlign, repeat, size, *cache, fillPath);
             if (!clip)
                 return image;
             dc.DestroyClippingRegion();
@@ -392,4 +433,78 @@ wxBitmap* PaintBackground(wxDC& dc, const wxRect& rect, int mode, const wxColour
     }
     DrawGraphicsBorder(gc.get(), rect, borderWidth, borderColour, borderStyle, r);
     return image;
+}
+
+void RenderBackgroundWithShape(wxDC& dc, const wxRect& rect, int mode, const wxColour& colour,
+                               const wxColour& gradientColour, int gradientStyle, int pattern,
+                               const wxString& gradientName, int borderWidth, const wxColour& borderColour,
+                               int borderStyle, int radius, const wxString& imagePath, int hAlign, int vAlign,
+                               int repeat)
+{
+    if (rect.width < 1 || rect.height < 1 || rect.width > kMaxSide || rect.height > kMaxSide)
+        return;
+
+    // Shape fill types by background mode.
+    static const int fillTypes[] = {0, 2, 5, 1, 4, 3, 6};
+    CWebShape shape(wxRect(0, 0, rect.width, rect.height));
+    CTessaraStyle& style = shape.m_style;
+    style.BackgroundColor[0] = colour;
+    style.GradientColor[0] = gradientColour;
+    style.GradientStyle[0] = gradientStyle;
+    style.GradientName[0] = gradientName;
+    style.PatternStyle[0] = pattern;
+    shape.m_fillType = mode >= 0 && mode < 7 ? fillTypes[mode] : 6;
+    if (mode == 1)
+    {
+        style.BackgroundImage[0] = imagePath;
+        style.BackgroundHAlign[0] = hAlign;
+        style.BackgroundVAlign[0] = vAlign;
+        style.BackgroundRepeat[0] = repeat;
+    }
+    shape.m_borderWidth = 0;
+    if (borderWidth > 0 && borderStyle > 0)
+    {
+        shape.m_borderWidth = borderWidth;
+        style.BorderColor[0] = borderColour;
+        shape.m_penStyle = borderStyle == 1 ? 2 : borderStyle == 2 ? 1 : 0;
+        if (radius > 0)
+        {
+            shape.m_borderRadius = radius;
+            shape.SetShapeType(1);
+        }
+    }
+
+    wxImage blank(rect.width, rect.height);
+    blank.InitAlpha();
+    std::fill_n(blank.GetAlpha(), size_t(rect.width) * size_t(rect.height), 0);
+    wxBitmap bitmap(blank, 32);
+    {
+        wxMemoryDC memory(bitmap);
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(memory));
+        if (gc)
+            shape.DrawShape(gc.get(), wxRect(0, 0, rect.width, rect.height));
+        gc.reset();
+        memory.SelectObject(wxNullBitmap);
+    }
+    dc.DrawBitmap(bitmap, rect.x, rect.y, true);
+}
+
+bool SaveBackgroundAsPng(const wxString& path, int width, int height, int mode, const wxColour& colour,
+                         const wxColour& gradientColour, int gradientStyle, int pattern, const wxString& gradientName)
+{
+    if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+        return false;
+    wxBitmap bitmap(width, height);
+    if (!bitmap.IsOk())
+        return false;
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        RenderBackgroundWithShape(dc, wxRect(0, 0, width, height), mode, colour, gradientColour, gradientStyle, pattern,
+                                  gradientName, 0, wxColour(), 0, 0);
+        dc.SelectObject(wxNullBitmap);
+    }
+    wxLogNull quiet;
+    return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
 }

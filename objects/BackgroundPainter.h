@@ -30,8 +30,8 @@ constexpr int kBackgroundNoClipBorder = -77;
 // image is painted only when a cache is given; the cache keeps the scaled and
 // tiled picture for the next paint of the same size and values. A fill path
 // (of the target's graphics renderer) is filled instead of the rectangle in
-// the colour, gradient and pattern modes. Rectangles narrower or lower than 1
-// or larger than 32767 paint nothing.
+// the colour, gradient and pattern modes, and clips the image. Rectangles
+// narrower or lower than 1 or larger than 32767 paint nothing.
 wxBitmap* PaintBackground(wxDC& dc, const wxRect& rect, int mode, const wxColour& colour,
                           const wxColour& gradientColour, int gradientStyle, int pattern, const wxString& gradientName,
                           int borderWidth, const wxColour& borderColour, int borderStyle, int radius, wxBitmap* image,
@@ -45,3 +45,29 @@ bool IsBackgroundCacheValid(const BackgroundCache& cache, const wxRect& rect, co
 // at the main window's content scale factor, and stores the key values.
 void ResetBackgroundCache(BackgroundCache& cache, const wxRect& rect, const wxString& imagePath, int hAlign, int vAlign,
                           int repeat, const wxString& size);
+
+// Renders a background without border or image into a new PNG file of that
+// size (through RenderBackgroundWithShape, on white); true when the file was
+// written. The caller gives a checked path.
+bool SaveBackgroundAsPng(const wxString& path, int width, int height, int mode, const wxColour& colour,
+                         const wxColour& gradientColour, int gradientStyle, int pattern, const wxString& gradientName);
+
+// Draws a background value set into the rectangle through a temporary shape
+// object: fill type from the mode (0 solid, 1 image with its alignments and
+// repeat, 3 two-colour gradient, 4 named gradient, 5 hatch pattern, others
+// none); the border (dotted, dashed or solid) and, with it, the corner
+// radius only when both the border width and style are above 0.
+void RenderBackgroundWithShape(wxDC& dc, const wxRect& rect, int mode, const wxColour& colour,
+                               const wxColour& gradientColour, int gradientStyle, int pattern,
+                               const wxString& gradientName, int borderWidth, const wxColour& borderColour,
+                               int borderStyle, int radius, const wxString& imagePath = wxString(), int hAlign = 0,
+                               int vAlign = 0, int repeat = 0);
+
+// The picture file as a bitmap at the main window's content scale factor
+// (SVG files rasterised at 512 x 512); null when it cannot be loaded. The
+// caller owns it.
+wxBitmap* LoadBackgroundPicture(const wxString& path);
+// The picture scaled, aligned and tiled like a CSS background over a
+// transparent area of width x height (at the picture's scale factor).
+wxBitmap TileBackgroundPicture(const wxBitmap& picture, int width, int height, int hAlign, int vAlign, int repeat,
+                               const wxString& size);

@@ -3,6 +3,7 @@
 #include "core/CssWriters.h"
 #include "core/TextHelpers.h"
 #include "core/records/BreakPoint.h"
+#include "document/PageObjectKinds.h"
 #include "document/TessaraDoc.h"
 #include "document/TessaraPage.h"
 #include "objects/TessaraObject.h"
@@ -54,8 +55,7 @@ const wxChar* const kLine = wxS("CDrawLine");
 
 bool IsKindOfName(const wxObject* object, const wxChar* className)
 {
-    const wxClassInfo* info = wxClassInfo::FindClass(className);
-    return info && object->IsKindOf(info);
+    return IsObjectOfKind(object, FindObjectKind(className));
 }
 
 template <typename T> bool IsKind(const wxObject* object)
@@ -269,38 +269,6 @@ Output ChooseSwitches(CTessaraObject& object, Switches& s)
 bool FindState(const CBreakPoint& breakpoint, int id, bool& visible, wxRect& rect, CTessaraStyle& style)
 {
     return breakpoint.GetState(id, visible, rect, style);
-}
-
-// A flex item's effective cross-axis alignment: its own, or the
-// container's item alignment when its own is "auto" (4).
-int EffectiveAlignSelf(const CTessaraObject& object, int containerAlignment)
-{
-    return object.m_style.AlignSelf == 4 ? containerAlignment : object.m_style.AlignSelf;
-}
-
-// Whether a flex item's width and height are fixed along a direction of the
-// container: along the main axis the item is fixed when it neither grows nor
-// shrinks; across it, when it is not stretched.
-void DecideFlexAxes(int direction, int containerAlignment, const CTessaraObject& object, const CTessaraStyle& style,
-                    bool& fixedWidth, bool& fixedHeight)
-{
-    const bool rigid = style.FlexGrow == 0 && style.FlexShrink == 0;
-    const bool notStretched = EffectiveAlignSelf(object, containerAlignment) != 3;
-    if (direction == 0 || direction == 1)
-    {
-        fixedWidth = rigid;
-        fixedHeight = notStretched;
-    }
-    else if (direction == 2 || direction == 3)
-    {
-        fixedHeight = rigid;
-        fixedWidth = notStretched;
-    }
-    else
-    {
-        fixedWidth = true;
-        fixedHeight = true;
-    }
 }
 
 // Keeps a temporary style (and background-position priority) on the object
@@ -546,21 +514,8 @@ void FlexItemSizes(CTessaraObject& object, const CBreakPoint& breakpoint, const 
         bool fixedHeight = object.HasFixedHeight();
         int direction = 0;
         int alignment = 0;
-        if (const CWebFlexBoxContainer* flexBox = wxDynamicCast(flexContainer, CWebFlexBoxContainer))
-        {
-            const auto found = flexBox->m_BreakpointFlexSettings.find(IntToString(breakpoint.m_deviceWidth));
-            if (found != flexBox->m_BreakpointFlexSettings.end())
-            {
-                direction = wxAtoi(GetToken(found->second, 0, wxS('|')));
-                alignment = wxAtoi(GetToken(found->second, 3, wxS('|')));
-                DecideFlexAxes(direction, alignment, object, style, fixedWidth, fixedHeight);
-            }
-        }
-        else if (CWebFlexGrid* grid = wxDynamicCast(flexContainer, CWebFlexGrid))
-        {
-            if (grid->GetAreaLayoutAt(object.m_id, breakpoint.m_deviceWidth, direction, alignment))
-                DecideFlexAxes(direction, alignment, object, style, fixedWidth, fixedHeight);
-        }
+        if (GetFlexContainerLayout(*flexContainer, object.m_id, breakpoint.m_deviceWidth, direction, alignment))
+            DecideFlexItemAxes(object, direction, alignment, style, fixedWidth, fixedHeight);
         const CWebText* text = wxDynamicCast(&object, CWebText);
         if ((text && text->m_Overflow == 0) || object.GetWidthMode() == 6)
             fixedHeight = false;
@@ -747,4 +702,43 @@ void GetObjectBreakpointCss(CTessaraObject& object, CBreakPoint& breakpoint, CBr
     { return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value))); };
     css += object.GetBreakpointCSS(clamp(width), clamp(height), &breakpoint, &previous, imageFolder);
     output += css;
+}
+
+bool GetFlexContainerLayout(CTessaraObject& container, int childId, int breakpointWidth, int& direction,
+                            int& alignItems)
+{
+    if (const CWebFlexBoxContainer* flexBox = wxDynamicCast(&container, CWebFlexBoxContainer))
+    {
+        const auto found = flexBox->m_BreakpointFlexSettings.find(IntToString(breakpointWidth));
+        if (found == flexBox->m_BreakpointFlexSettings.end())
+            return false;
+        direction = wxAtoi(GetToken(found->second, 0, wxS('|')));
+        alignItems = wxAtoi(GetToken(found->second, 3, wxS('|')));
+        return true;
+    }
+    if (CWebFlexGrid* grid = wxDynamicCast(&container, CWebFlexGrid))
+        return grid->GetAreaLayoutAt(childId, breakpointWidth, direction, alignItems);
+    return false;
+}
+
+void DecideFlexItemAxes(CTessaraObject& object, int direction, int containerAlignment, const CTessaraStyle& style,
+                        bool& fixedWidth, bool& fixedHeight)
+{
+    const bool rigid = style.FlexGrow == 0 && style.FlexShrink == 0;
+    const bool notStretched = object.GetEffectiveAlignSelf(containerAlignment) != 3;
+    if (direction == 0 || direction == 1)
+    {
+        fixedWidth = rigid;
+        fixedHeight = notStretched;
+    }
+    else if (direction == 2 || direction == 3)
+    {
+        fixedHeight = rigid;
+        fixedWidth = notStretched;
+    }
+    else
+    {
+        fixedWidth = true;
+        fixedHeight = true;
+    }
 }

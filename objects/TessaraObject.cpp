@@ -365,11 +365,7 @@ void CTessaraObject::SetHyperlink(const wxString& url, const wxString& target, c
         m_linkRel = rel;
 }
 
-void CTessaraObject::GetStyleNames(wxArrayString& names)
-{
-    if (!m_class.empty())
-        AddUnique(names, m_class);
-}
+// GetStyleNames: TessaraObjectBackground.cpp.
 
 bool CTessaraObject::UsesjQueryUITheme()
 {
@@ -631,16 +627,6 @@ bool CTessaraObject::HasPadding()
     return false;
 }
 
-bool CTessaraObject::HasFixedWidth()
-{
-    return true;
-}
-
-bool CTessaraObject::HasFixedHeight()
-{
-    return true;
-}
-
 bool CTessaraObject::HasImageFiles()
 {
     return true;
@@ -799,36 +785,6 @@ void CTessaraObject::GetMenuItems(CMenuBarItemArray& items) {}
 // ---------------------------------------------------------------------------
 // Site-wide replacements
 
-namespace
-{
-// Replaces the field by the new colour when it equals the old one and the
-// requested kind is 0 or the field's kind; true when it did.
-bool ReplaceColourField(wxColour& field, const wxColour& oldColour, const wxColour& newColour, int kind, int fieldKind)
-{
-    if ((kind != 0 && kind != fieldKind) || field != oldColour)
-        return false;
-    field = newColour;
-    return true;
-}
-} // namespace
-
-void CTessaraObject::ReplaceColors(const wxColour& oldColour, const wxColour& newColour, int kind)
-{
-    ReplaceColourField(m_style.TextColor[0], oldColour, newColour, kind, 4);
-    ReplaceColourField(m_style.BackgroundColor[0], oldColour, newColour, kind, 1);
-    ReplaceColourField(m_style.GradientColor[0], oldColour, newColour, kind, 1);
-    ReplaceColourField(m_style.BorderColor[0], oldColour, newColour, kind, 2);
-    ReplaceColourField(m_spareColour, oldColour, newColour, kind, 3);
-    for (ShapeDivider& divider : m_dividers)
-        if (ReplaceColourField(divider.fill.BackgroundColor, oldColour, newColour, kind, 1))
-        {
-            delete divider.picture;
-            divider.picture = nullptr;
-        }
-    if (ReplaceColourField(m_style.ShadowColor, oldColour, newColour, kind, 3))
-        ClearShadowCache();
-}
-
 void CTessaraObject::RenameFont(const wxString& oldName, const wxString& newName)
 {
     if (m_style.FontName == oldName)
@@ -879,10 +835,7 @@ void CTessaraObject::RenameStyle(const wxString& oldName, const wxString& newNam
 // ---------------------------------------------------------------------------
 // Canvas, editor and record defaults
 
-bool CTessaraObject::UsesFeature(const wxString& name)
-{
-    return false;
-}
+// UsesFeature: TessaraObjectTransitions.cpp.
 
 bool CTessaraObject::HasZIndex()
 {
@@ -906,24 +859,9 @@ wxRect CTessaraObject::GetVisibleRect()
     return GetBoundingRect();
 }
 
-int CTessaraObject::GetShadowExtent()
-{
-    const int blur = m_style.BlurRadius;
-    const int x = m_style.ShadowX;
-    const int y = m_style.ShadowY;
-    const int spread = m_style.ShadowSpread;
-    if (blur == 0 && x == 0 && y == 0 && spread <= 0)
-        return 0;
-    // Blur reaches 1.5 times its radius, rounded half away from zero.
-    return wxMax(spread, 0) + wxMax(x, y) + (blur * 3 + (blur >= 0 ? 1 : -1)) / 2;
-}
+// GetShadowExtent: TessaraObjectShadow.cpp.
 
 void CTessaraObject::OnStyleChanged(wxPropertyGrid* grid, wxPGProperty* property) {}
-
-bool CTessaraObject::UsesScrollAnimation()
-{
-    return false;
-}
 
 void CTessaraObject::GetEvents(CEventExArray& events)
 {
@@ -972,16 +910,6 @@ int CTessaraObject::GetInnerWidth(CTessaraObject* child)
 }
 
 void CTessaraObject::LayoutChildren(int x, int y, int width, int height) {}
-
-bool CTessaraObject::ScalesWithBreakpoint()
-{
-    return true;
-}
-
-bool CTessaraObject::HasBreakpointStyle()
-{
-    return false;
-}
 
 bool CTessaraObject::KeepsBreakpointStyle()
 {
@@ -1068,11 +996,6 @@ wxString CTessaraObject::GetBreakpointCSS(int width, int height, CBreakPoint* br
     return wxString();
 }
 
-wxString CTessaraObject::GetMediaCSS()
-{
-    return wxString();
-}
-
 bool CTessaraObject::SupportsBreakpoints()
 {
     return true;
@@ -1097,29 +1020,6 @@ void CTessaraObject::GetBreakpointSelectors(wxString& textSelector, wxString& bo
 {
     textSelector = m_name;
     boxSelector = m_name;
-}
-
-wxSize CTessaraObject::GetFlexItemSize(int width, int height, int mirror, int widthMode, int heightMode)
-{
-    int w = width;
-    if (widthMode == 0 || widthMode == 2)
-        w = wxMax(GetPaddingLeft(), 0) + wxMax(GetPaddingRight(), 0);
-    int h = height;
-    if (heightMode == 0 || heightMode == 2)
-        h = wxMax(GetPaddingTop(), 0) + wxMax(GetPaddingBottom(), 0);
-    const int minWidth = GetMinWidth();
-    const int maxWidth = GetMaxWidth();
-    const int minHeight = GetMinHeight();
-    const int maxHeight = GetMaxHeight();
-    if (maxWidth >= 0 && w > maxWidth)
-        w = maxWidth;
-    if (minWidth >= 0 && w < minWidth)
-        w = minWidth;
-    if (maxHeight >= 0 && h > maxHeight)
-        h = maxHeight;
-    if (minHeight >= 0 && h < minHeight)
-        h = minHeight;
-    return wxSize(w == 0 ? 10 : w, h == 0 ? 10 : h);
 }
 
 // ---------------------------------------------------------------------------

@@ -9,8 +9,9 @@
 // The bodies are spread over several files so that each concern reads on its
 // own: TessaraObject.cpp (construction, copying, accessors, virtual
 // defaults), TessaraObjectRecord.cpp (the project-file record), and the
-// geometry, ids, output, style, drawing, property, action, event, condition
-// and scroll files of the same stem.
+// geometry, ids, output, style, drawing, property, action, event, condition,
+// scroll, background, border CSS, shadow, video and transitions files of the
+// same stem.
 #pragma once
 
 #include "core/FileHelpers.h"
@@ -30,6 +31,7 @@
 #include <wx/dynarray.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
+#include <wx/list.h>
 #include <wx/object.h>
 #include <wx/string.h>
 
@@ -487,6 +489,51 @@ public:
     wxString GetBorderCss();
     // "   border-radius: ..."; empty for 0, "50%" for 500.
     wxString GetBorderRadiusCss();
+    // The background declarations of style state 0 to 4, written as if the
+    // object's ID carried the suffix (":hover"); the object is unchanged
+    // afterwards.
+    wxString GetStateBackgroundCss(int state, const wxString& idSuffix);
+    // True when the object's page has at least one responsive breakpoint.
+    bool PageHasBreakpoints();
+    // The link as written to the output: smartlinks resolved, the folder of
+    // a "file://" link replaced by "./" and its publish sub-folder.
+    wxString ResolveLink(const wxString& link);
+    // The object with that numeric id as the object sees it during output:
+    // the objects being written with it first (master objects carry their
+    // id plus 25000), then its own page, then the page being generated.
+    CTessaraObject* FindObjectInScope(int id);
+    // Paints the object's state-0 background into the rectangle through
+    // PaintBackground and keeps the loaded image bitmap.
+    void DrawBackground(wxDC& dc, const wxRect& rect);
+    // The HTML of a video background (mode 5): a wrapper "<ID>-video" with a
+    // YouTube or Vimeo player frame or an HTML5 video; empty in other modes.
+    wxString GetVideoBackgroundHtml();
+
+    // -----------------------------------------------------------------------
+    // Canvas shadow (TessaraObjectShadow.cpp).
+
+    // Draws the object's shadow for its rectangle. Pass 0 draws outer
+    // shadows (types 0, 2, 3), pass 1 inset shadows, passes 2 and 3 only
+    // shadows of that type. With noClip a blurred outer shadow is not kept
+    // out of the object's own box.
+    void DrawShadow(wxDC& dc, bool noClip, int pass);
+    // DrawShadow as if the object had that rectangle.
+    void DrawShadowAt(wxDC& dc, const wxRect& rect, bool noClip, int pass);
+
+    // -----------------------------------------------------------------------
+    // Transitions and animations CSS (TessaraObjectTransitions.cpp).
+
+    // True when a transition of the object has exactly that property.
+    bool HasTransitionOn(const wxString& property);
+    // The transition rules, one per selector state; the selector is "#ts_"
+    // + ID with `wrapper`, else "#" + ID. Scroll transitions write nothing.
+    wxString GetTransitionCss(bool wrapper);
+    // GetTransitionCss of only the transitions of that property.
+    wxString GetTransitionCssFor(const wxString& property, bool wrapper);
+    // The "animation" declaration of the entries whose keyframe animation
+    // the application knows, and "animation-play-state: paused" when asked;
+    // empty when nothing is written.
+    wxString GetAnimationCss();
 
     // -----------------------------------------------------------------------
     // Geometry, selection handles and hit testing (TessaraObjectGeometry.cpp).
@@ -683,6 +730,9 @@ public:
     // Set by the breakpoint CSS writer: the background position is written
     // with " !important".
     bool m_backgroundPositionPriority = false;
+    // While the page generator writes a page: the objects written with this
+    // one (not owned); FindObjectInScope searches them first.
+    const wxList* m_outputObjects = nullptr;
 
     // --- added by O2: checked publish folder and ID text.
     // The publish sub-folder for a file of the object
@@ -716,6 +766,129 @@ public:
     bool PublishFile(const wxString& outputFolder, const wxString& path);
     // --- end of C1's additions.
 
+    // --- added by STYLE2: the padding, background, shadow and shape-divider
+    // property groups (TessaraObjectPaddingProperties.cpp,
+    // TessaraObjectBackgroundProperties.cpp, TessaraObjectShadowProperties.cpp,
+    // TessaraObjectDividerProperties.cpp) and the divider drawing and output
+    // (TessaraObjectDividers.cpp).
+    // The composed "Padding" row with its four sides, for any four values.
+    void AddPaddingGroup(wxPropertyGrid* grid, int top, int right, int bottom, int left);
+    // The group for the object's own padding.
+    void AddPaddingProperties(wxPropertyGrid* grid);
+    // True when the property was a side of the object's own padding.
+    bool OnPaddingPropertyChanged(wxPGProperty* property);
+    // The background category under the given (translated) label.
+    void AddBackgroundProperties(wxPropertyGrid* grid, bool allowVideo, const wxString& category);
+    // Shows the background rows that the mode and overlay use, hides others.
+    void UpdateBackgroundProperties(wxPropertyGrid* grid);
+    // True when the property was one of the background rows and was stored.
+    bool OnBackgroundPropertyChanged(wxPGProperty* property);
+    // The "Shadow" category.
+    void AddShadowProperties(wxPropertyGrid* grid, bool allowAlpha, bool allowGradient);
+    // Shows the gradient rows of the shadow type; uses no value of the object.
+    void UpdateShadowProperties(wxPropertyGrid* grid, int shadowType);
+    // True when the property lies in "Shadow" and was stored.
+    bool OnShadowPropertyChanged(wxPGProperty* property);
+    // The "Divider Top" and "Divider Bottom" categories.
+    void AddDividerProperties(wxPropertyGrid* grid);
+    void UpdateDividerProperties(wxPropertyGrid* grid);
+    bool OnDividerPropertyChanged(wxPGProperty* property);
+    // Paints the divider of a position (DividerTop, DividerBottom) over the
+    // container's area.
+    void DrawDivider(wxDC& dc, int position, const wxRect& rect);
+    wxString GetDividerHtml(int position);
+    // Layer codes: -1 z-index -1, 1 z-index 7777, others none.
+    wxString GetDividerCss(int topLayer, int bottomLayer);
+    // Empty without a breakpoint, without a divider or without a state.
+    wxString GetDividerBreakpointCss(const CBreakPoint* breakpoint);
+    wxString GetDividerScript();
+    // Kinds that show "Background Overlay" set it.
+    bool m_allowBackgroundOverlay = false;
+    // --- end STYLE2
+
+    // --- added by STYLE3: responsive breakpoint CSS and the shared object
+    // queries (TessaraObjectResponsive.cpp, TessaraObjectQueries.cpp).
+    // A copy of the embedded style with the style that the breakpoint keeps
+    // for the object (its state with the object's numeric id) laid over it.
+    CTessaraStyle GetBreakpointStyle(const CBreakPoint& breakpoint);
+    // Sets to true (never clears) the flags of the parts of the style that
+    // differ between the default layout and any breakpoint of the page: the
+    // font (size, family, bold, italic), the background of some style state,
+    // the border colour and the text colour of some state.
+    void GetBreakpointStyleChanges(bool& font, bool& state, bool& borderColour, bool& textColour);
+    // "   margin: ...;\r\n" from the object's own margins.
+    wxString GetMarginCss();
+    // True when the document has a named style of the Class.
+    bool HasClassStyle();
+    // Applies the set font values of the class style (state 1) to the font.
+    void ApplyClassFont(wxFont& font);
+    // Document type and settings of the object's page; false without a page.
+    bool IsHtml5Page();
+    bool IsXhtmlPage();
+    bool IsUtf8Page();
+    bool IsRightToLeftPage();
+    // True when the page that the link's target names is the object's own.
+    bool IsLinkToOwnPage(const wxString& link);
+    // The item whose sub-items hold the item, searched depth first below the
+    // start item or from the top level; null for a top-level item and an
+    // item that is not in the tree.
+    CTessaraPageItem* FindParentPageItem(CTessaraPageItem* start, CTessaraPageItem* item);
+    // The declaration that hides an element: "display:none;" or
+    // "visibility:hidden;", as the site setting says.
+    wxString GetHiddenCss();
+    // Site settings; false without a document.
+    bool UsesImageSizeAttributes();
+    bool UsesStructuredData();
+    bool UsesHtml5SemanticTags();
+    bool UsesSvgIcons(const wxString& library);
+    // Replaces the colour field by the new colour when it equals the old one
+    // and the requested kind is 0 or the field's kind; true when it did.
+    static bool ReplaceColour(wxColour& field, const wxColour& oldColour, const wxColour& newColour, int kind,
+                              int fieldKind);
+    // Sets the rectangle through the base SetRect after applying the sizing
+    // mode to the width and the own margins to the height.
+    void SetRectWithSizeMode(const wxRect& rect, CTessaraViewBase* view);
+    // The size along an axis (0, 1 horizontal; 2, 3 vertical) limited by the
+    // object's maximum and minimum for it and never below the sum of its
+    // paddings on that axis (negative paddings count as 0), which is also
+    // given back through `paddingSum`.
+    int ClampFlexItemSize(int axis, int size, int* paddingSum = nullptr);
+    // The object's cross-axis alignment as a flex item: its own, or the
+    // container's when its own is 4 (auto); 3 is stretch.
+    int GetEffectiveAlignSelf(int containerAlignment);
+    // Writes the built-in "placeholder.gif" into the publish sub-folder of
+    // the file under the output folder; true when written.
+    bool WritePlaceholderGif(const wxString& outputFolder, const wxString& path);
+    // Loads a picture for the canvas preview; a path that failed is not
+    // tried again until another one has loaded.
+    bool LoadPreviewImage(wxBitmap& bitmap, const wxString& path);
+    // When the object sits in a floating-text layer that flows its text
+    // around shapes (layout type 2), makes the layer lay its text out again.
+    void ResetFloatingTextContainer();
+    // Flags that kinds set in their constructors, answered by
+    // ScalesWithBreakpoint (a breakpoint derived by scaling scales the size
+    // too, not only the position) and HasBreakpointStyle (the object keeps
+    // its own style per breakpoint).
+    bool m_scalesWithBreakpoint = true;
+    bool m_hasBreakpointStyle = false;
+    // --- end STYLE3
+
+    // --- added by DOC: the output picture name the site-wide name
+    // bookkeeping reads (CTessaraDoc::MakeUniqueImageName).
+    // The file name of the picture the object writes ("img0001.png"); empty
+    // until its output assigns one.
+    wxString m_outputImageName;
+    // --- end DOC
+
+    // --- added by EMBED: state that embedded and master page objects set on
+    // the objects they write for another page, for the time of one call.
+    // A shift of the object for one output call ((0, 0) otherwise), read by
+    // objects that place themselves from it.
+    wxPoint m_outputShift = wxPoint(0, 0);
+    // Set: the object's own files are left out when files are written.
+    bool m_skipFiles = false;
+    // --- end EMBED
+
 private:
     // Writes the object defaults into the embedded style and the dividers.
     void InitDefaults();
@@ -731,6 +904,13 @@ void ColourToHsl(const wxColour& colour, double& h, double& s, double& l);
 wxColour HslToColour(double h, double s, double l);
 wxColour ShadeColour(wxColour& colour, double amount);
 int ClampInt(int value, int minimum, int maximum);
+// "   border: %dpx %s #%02X%02X%02X;\r\n"-like formats filled with the width,
+// the style keyword and the colour channels (upper-case hexadecimal).
+wxString FormatBorderCss(const wxString& format, int width, const wxString& style, unsigned char red,
+                         unsigned char green, unsigned char blue);
+// True when an event of the list is an e-commerce action whose provider's
+// feature key ("ecommerce-paypal", ...) is the feature.
+bool HasEcommerceFeature(const wxString& feature, const CEventExArray& events);
 // The <video> element of a background video.
 wxString GetVideoBackgroundHtml(CTessaraObject* object, const wxString& url, const wxString& poster,
                                 const wxString& elementId, const wxString& title);

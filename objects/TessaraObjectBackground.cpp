@@ -1,14 +1,20 @@
-// Background, border and corner-radius declarations of the page-object base.
+// The background of a page object: its declarations (state 0 and any style
+// state), its painting on the canvas, and the small output services of the
+// same family (style names, links written to the output, objects found by id
+// during output). Border and radius declarations: TessaraObjectBorderCss.cpp.
 #include "objects/TessaraObject.h"
 
 #include "core/AppContext.h"
 #include "core/CssWriters.h"
 #include "core/EncodingHelpers.h"
 #include "core/FileHelpers.h"
+#include "core/TextHelpers.h"
 #include "core/records/BorderStyle.h"
 #include "core/records/GradientColor.h"
 #include "document/TessaraDoc.h"
+#include "document/TessaraPage.h"
 #include "document/TessaraPageItem.h"
+#include "objects/BackgroundPainter.h"
 
 namespace
 {
@@ -103,7 +109,7 @@ wxString CTessaraObject::GetBackgroundCss(const wxString& nameSuffix)
         url = image;
     else
     {
-        const bool external = m_document && m_document->ExternalStyleSheet;
+        const bool external = m_document ? m_document->ExternalStyleSheet : CAppContext::Get().GetExternalStyleSheet();
         if (external && !CAppContext::Get().GetPublishFolder(wxS("x.css"), this).empty())
             url += wxS("../");
         const wxString folder = GetPublishSubFolder(image);
@@ -139,25 +145,98 @@ wxString CTessaraObject::GetBackgroundCss(const wxString& nameSuffix)
         css += wxS("   background-attachment: fixed;\r\n   background-position: 50% 0;\r\n");
     else if (size == wxS("fixed"))
         css += wxS("   background-attachment: fixed;\r\n");
+    else if (PageHasBreakpoints())
+        css += wxS("   background-attachment: scroll;\r\n");
     const bool cover = size == wxS("parallax") || size == wxS("fixed") || size == wxS("overlay");
     css += wxS("   background-size: ") + (cover ? wxString(wxS("cover")) : size) + kEnd;
     return css;
 }
 
-wxString CTessaraObject::GetBorderCss()
+wxString CTessaraObject::GetStateBackgroundCss(int state, const wxString& idSuffix)
 {
-    const wxColour& colour = m_style.BorderColor[0];
-    if (!colour.IsOk())
-        return wxString();
-    return wxString::Format(wxS("   border: %dpx %s "), m_borderWidth, GetBorderStyleName(m_borderStyle)) +
-           ColorToHex(colour) + kEnd;
+    // The state and the suffixed ID hold only for this call, whatever
+    // happens while the declarations are written.
+    struct Restore
+    {
+        CTessaraObject& object;
+        const CTessaraStyle style;
+        const wxString name;
+        ~Restore()
+        {
+            object.m_style = style;
+            object.m_name = name;
+        }
+    } restore{*this, m_style, m_name};
+    m_style.ApplyState(state);
+    m_name += idSuffix;
+    return GetBackgroundCss(wxString());
 }
 
-wxString CTessaraObject::GetBorderRadiusCss()
+bool CTessaraObject::PageHasBreakpoints()
 {
-    if (m_borderRadius == 0)
-        return wxString();
-    if (m_borderRadius == 500)
-        return wxS("   border-radius: 50%") + kEnd;
-    return wxString::Format(wxS("   border-radius: %dpx"), m_borderRadius) + kEnd;
+    const CTessaraPage* page = GetPage();
+    return page && page->m_breakpoints.GetCount() > 0;
+}
+
+void CTessaraObject::GetStyleNames(wxArrayString& names)
+{
+    if (!m_class.empty())
+        AddUnique(names, m_class);
+    CEventExArray events;
+    GetEvents(events);
+    for (size_t i = 0; i < events.GetCount(); ++i)
+    {
+        const CEventEx& event = events[i];
+        if (event.m_Action == CEventEx::ActionSetClass || event.m_Action == CEventEx::ActionToggleClass)
+            AddUnique(names, event.m_FileName);
+    }
+}
+
+wxString CTessaraObject::ResolveLink(const wxString& link)
+{
+    const wxString fileToken = wxS("file://");
+    const int start = link.Find(fileToken);
+    if (start == wxNOT_FOUND)
+        return ResolveSmartLinks(link);
+    const int separator = link.Find('/', true);
+    if (separator < start)
+        return link;
+    const wxString folderPart = link.Mid(size_t(start), size_t(separator - start + 1));
+    const wxString subFolder = GetPublishSubFolder(GetLinkUrl(link));
+    wxString result = link;
+    result.Replace(folderPart, wxS("./") + (subFolder.empty() ? subFolder : AddTrailingSlash(subFolder)));
+    return result;
+}
+
+CTessaraObject* CTessaraObject::FindObjectInScope(int id)
+{
+    if (!m_document)
+        return nullptr;
+    if (m_outputObjects)
+    {
+        // Objects of a master page carry their ids plus 25000 while they are
+        // written.
+        const int masterId = id + 25000;
+        for (wxList::compatibility_iterator node = m_outputObjects->GetFirst(); node; node = node->GetNext())
+        {
+            CTessaraObject* object = static_cast<CTessaraObject*>(node->GetData());
+            if (object && (object->m_id == id || (object->m_id > 25000 && object->m_id == masterId)))
+                return object;
+        }
+    }
+    if (CTessaraObject* object = m_document->FindObjectById(m_pageItem, id))
+        return object;
+    if (m_document->m_currentPageItem && m_document->m_currentPageItem != m_pageItem)
+        return m_document->FindObjectById(m_document->m_currentPageItem, id);
+    return nullptr;
+}
+
+void CTessaraObject::DrawBackground(wxDC& dc, const wxRect& rect)
+{
+    const CTessaraStyle& s = m_style;
+    m_backgroundBitmap =
+        PaintBackground(dc, rect, s.BackgroundMode[0], s.BackgroundColor[0], s.GradientColor[0], s.GradientStyle[0], 0,
+                        s.GradientName[0], m_borderWidth, s.BorderColor[0], m_borderStyle, m_borderRadius,
+                        m_backgroundBitmap, s.BackgroundImage[0], s.BackgroundHAlign[0], s.BackgroundVAlign[0],
+                        s.BackgroundRepeat[0], s.BackgroundSize[0], &m_backgroundCache, nullptr);
 }

@@ -30,25 +30,6 @@ bool IsOnePixelHigh(int style)
     return style == 2 || style == 6 || style == 10 || style == 11;
 }
 
-// Renders a background without border or image into a new PNG file.
-bool SaveBackgroundAsPng(const wxString& path, int width, int height, int mode, const wxColour& colour,
-                         const wxColour& gradientColour, int gradientStyle, int pattern, const wxString& gradientName)
-{
-    if (width < 1 || height < 1 || width > 32767 || height > 32767)
-        return false;
-    wxBitmap bitmap(width, height);
-    if (!bitmap.IsOk())
-        return false;
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(*wxWHITE_BRUSH);
-        dc.Clear();
-        PaintBackground(dc, wxRect(0, 0, width, height), mode, colour, gradientColour, gradientStyle, pattern,
-                        gradientName, 0, wxColour(), 0, 0, nullptr, wxString(), 0, 0, 0, wxString(), nullptr, nullptr);
-        dc.SelectObject(wxNullBitmap);
-    }
-    return bitmap.ConvertToImage().SaveFile(path, wxBITMAP_TYPE_PNG);
-}
 } // namespace
 
 bool CTessaraObject::WriteBackgroundImage(const wxString& outputFolder, const wxString& nameSuffix)

@@ -6,7 +6,7 @@
 #include "document/TessaraDoc.h"
 #include "document/TessaraPage.h"
 #include "document/TessaraPageItem.h"
-#include "objects/content/WebEmbeddedPage.h"
+#include "document/WebEmbeddedPage.h"
 #include "objects/forms/WebForm.h"
 #include "objects/galleries/WebCarousel.h"
 #include "objects/galleries/WebSlideShow.h"
@@ -338,5 +338,8 @@ bool CTessaraObject::SetElementId(const wxString& name)
             return false;
     }
     m_name = name;
+    // The page's name index holds the old name.
+    if (m_pageItem)
+        m_pageItem->InvalidateObjectIndex();
     return true;
 }

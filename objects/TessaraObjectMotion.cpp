@@ -1,9 +1,14 @@
 // The motion-effect data attributes of a page object: its scroll keyframes
-// (transitions in state 9) in the attribute syntax of the scroll-animation
-// script, and the attributes of the mouse-tracking and tilt scripts.
+// (transitions in state 9, or the keyframes of an application animation that
+// one of them names) in the attribute syntax of the scroll-animation script
+// "skrollr.min.js", and the attributes of the mouse-tracking and tilt
+// scripts. Attribute values are HTML-attribute encoded, since the CSS values
+// in them are typed by the user.
 #include "objects/TessaraObject.h"
 
+#include "core/AppContext.h"
 #include "core/CssWriters.h"
+#include "core/ScriptEncoding.h"
 #include "core/TextHelpers.h"
 
 #include <cstdlib>
@@ -23,6 +28,18 @@ const wxChar* const kOwnAnchors[] = {wxS("top"),        wxS("top-bottom"), wxS("
 wxString OwnAnchor(int code)
 {
     return code >= 0 && code < static_cast<int>(WXSIZEOF(kOwnAnchors)) ? wxString(kOwnAnchors[code]) : wxString();
+}
+
+// A keyframe animation's keyframes are placed relative to the element's top
+// (or centre, or the document's start) only.
+const wxChar* const kAnimationAnchors[] = {wxS("top"),        wxS("top-bottom"), wxS("top"),
+                                           wxS("top-bottom"), wxS("center"),     wxS("center-bottom"),
+                                           wxS("center-top"), wxS("start"),      wxS("start")};
+
+wxString AnimationAnchor(int code)
+{
+    return code >= 0 && code < static_cast<int>(WXSIZEOF(kAnimationAnchors)) ? wxString(kAnimationAnchors[code])
+                                                                             : wxString();
 }
 
 // "[easing]" for the easing codes 1 to 4, empty for any other.
@@ -149,18 +166,75 @@ wxString PlainValue(const CTransition& t, const wxString& easing)
     return t.property + easing + wxS(":") + t.value + wxS(";");
 }
 
-// A colour value as an rgb() form; a value that already is an rgba() form,
-// or that cannot be read as a colour, is kept as it stands.
-wxString ColourValue(const CTransition& t, const wxString& easing)
+// A colour value as an rgb() form (an rgba() form with full alpha for the
+// keyframes of an animation); a value that already is an rgba() form, or
+// that cannot be read as a colour, is kept as it stands.
+wxString ColourValue(const wxString& property, const wxString& text, const wxString& easing, bool withAlpha)
 {
-    if (t.value.Contains(wxS("rgba(")))
-        return PlainValue(t, easing);
-    const wxColour colour(t.value);
+    const wxString plain = property + easing + wxS(":") + text + wxS(";");
+    if (text.Contains(wxS("rgba(")))
+        return plain;
+    const wxColour colour(text);
     if (!colour.IsOk())
-        return PlainValue(t, easing);
-    return t.property + easing + wxString::Format(wxS(":rgb(%d,%d,%d);"), colour.Red(), colour.Green(), colour.Blue());
+        return plain;
+    return property + easing +
+           wxString::Format(withAlpha ? wxS(":rgba(%d,%d,%d,1.0);") : wxS(":rgb(%d,%d,%d);"), colour.Red(),
+                            colour.Green(), colour.Blue());
+}
+
+// The value of one keyframe of a keyframe animation, with every transform
+// function written.
+wxString AnimationKeyFrameValue(const CAnimationKeyFrame& frame, const wxString& easing)
+{
+    const auto token = [&frame](int index) { return GetToken(frame.value, index, wxS(',')); };
+    if (frame.property == wxS("transform-3d"))
+        return wxS("transform") + easing +
+               wxString::Format(wxS(":rotateX(%ddeg) rotateY(%ddeg) rotateZ(%ddeg)"), Degrees(token(0)),
+                                Degrees(token(1)), Degrees(token(2))) +
+               wxS(" scale3d(") + token(3) + wxS(",") + token(4) + wxS(",") + token(5) + wxS(") translate3d(") +
+               Pixels(token(6)) + wxS(",") + Pixels(token(7)) + wxS(",") + Pixels(token(8)) + wxS(");");
+    if (frame.property == wxS("transform"))
+        return wxS("transform") + easing + wxS(":translate(") + Pixels(token(5)) + wxS(",") + Pixels(token(6)) +
+               wxS(") scale(") + token(1) + wxS(",") + token(2) +
+               wxString::Format(wxS(") skewX(%ddeg) skewY(%ddeg) rotate(%ddeg);"), Degrees(token(3)), Degrees(token(4)),
+                                Degrees(token(0)));
+    if (IsColourProperty(frame.property))
+        return ColourValue(frame.property, frame.value, easing, true);
+    return frame.property + easing + wxS(":") + frame.value + wxS(";");
+}
+
+// The attribute name of an animation keyframe: the position of the keyframe
+// in scroll percent, shifted by the scroll offset and the anchor.
+wxString AnimationAttributeName(int percentage, int offset, int anchor)
+{
+    const int remaining = 100 - percentage;
+    wxString number;
+    switch (anchor)
+    {
+    case 4:
+        number = IntToString(remaining / 2 + offset - 25);
+        break;
+    case 5:
+        number = IntToString(remaining / 2 + offset);
+        break;
+    case 6:
+        number = wxS("-") + IntToString(remaining / 2 + offset);
+        break;
+    default:
+        number = IntToString(remaining + offset);
+        break;
+    }
+    return wxS("data-") + number + wxS("p-") + AnimationAnchor(anchor);
 }
 } // namespace
+
+bool CTessaraObject::UsesScrollAnimation()
+{
+    for (size_t i = 0; i < m_transitions.GetCount(); ++i)
+        if (m_transitions[i].state == ScrollState)
+            return true;
+    return false;
+}
 
 wxString CTessaraObject::GetMotionEffectAttributes()
 {
@@ -189,11 +263,19 @@ wxString CTessaraObject::GetMotionEffectAttributes()
         if (t.property == wxS("animation-name"))
         {
             // A keyframe animation replaces every scroll keyframe of the
-            // object. The program-wide keyframe animations are not among the
-            // services the objects can reach yet, so no name is found, and a
-            // name that is not found writes no scroll attribute.
+            // object; one that the application does not know writes none.
             attributes.clear();
             positions.clear();
+            if (const CAnimationKeyFrames* animation = CAppContext::Get().FindAnimation(t.value))
+            {
+                const wxString easing = EasingText(t.timing);
+                for (size_t k = animation->keyFrames.GetCount(); k-- > 0;)
+                {
+                    const CAnimationKeyFrame& frame = animation->keyFrames[k];
+                    merge(AnimationAttributeName(frame.position, t.duration, t.delay),
+                          AnimationKeyFrameValue(frame, easing));
+                }
+            }
             break;
         }
         const wxString easing = EasingText(t.timing);
@@ -208,7 +290,7 @@ wxString CTessaraObject::GetMotionEffectAttributes()
         else if (t.property == wxS("transform"))
             value = TransformValue(t, easing, used);
         else if (IsColourProperty(t.property))
-            value = ColourValue(t, easing);
+            value = ColourValue(t.property, t.value, easing, false);
         else
             value = PlainValue(t, easing);
         merge(name, value);
@@ -216,7 +298,7 @@ wxString CTessaraObject::GetMotionEffectAttributes()
 
     wxString text;
     for (const auto& attribute : attributes)
-        text += wxS(" ") + attribute.first + wxS("=\"") + attribute.second + wxS("\"");
+        text += wxS(" ") + attribute.first + wxS("=\"") + HtmlAttributeEncode(attribute.second) + wxS("\"");
     if (m_mouseTracking != 0)
         text += wxString::Format(wxS(" data-mousetrack=\"%d\""), m_mouseTracking);
     if (m_tilt3d != 0)

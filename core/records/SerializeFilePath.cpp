@@ -47,6 +47,8 @@ wxString MakeAbsolutePath(const wxString& path, const wxString& folder)
 
 bool SerializeFilePath(wxSerialize& archive, wxString& path)
 {
+    if (CFilePathScope* scope = CFilePathScope::Find(archive)) // added by FILE
+        return scope->Call(archive, path);
     if (archive.IsStoring())
     {
         if (IsConvertible(path))
@@ -71,6 +73,8 @@ bool SerializeFilePath(wxSerialize& archive, wxString& path)
 
 bool SerializeFilePathItem(wxSerialize& archive, wxString& path)
 {
+    if (CFilePathScope::Find(archive) != nullptr) // added by FILE
+        return SerializeFilePath(archive, path);
     if (archive.GetDocument() != nullptr || !archive.GetProjectFolder().empty())
         return SerializeFilePath(archive, path);
     if (archive.IsStoring())
@@ -79,3 +83,29 @@ bool SerializeFilePathItem(wxSerialize& archive, wxString& path)
         archive >> path;
     return archive.IsOk();
 }
+
+// --- added by FILE: path scopes of the site document.
+namespace
+{
+thread_local CFilePathScope* g_innermostScope = nullptr;
+}
+
+CFilePathScope::CFilePathScope(wxSerialize& archive, Handler handler)
+    : m_archive(&archive), m_handler(std::move(handler)), m_previous(g_innermostScope)
+{
+    g_innermostScope = this;
+}
+
+CFilePathScope::~CFilePathScope()
+{
+    g_innermostScope = m_previous;
+}
+
+CFilePathScope* CFilePathScope::Find(const wxSerialize& archive)
+{
+    for (CFilePathScope* scope = g_innermostScope; scope; scope = scope->m_previous)
+        if (scope->m_archive == &archive)
+            return scope;
+    return nullptr;
+}
+// --- end FILE

@@ -5,6 +5,8 @@
 
 #include <wx/string.h>
 
+#include <functional> // added by FILE
+
 class wxSerialize;
 
 // Reads or writes one file path as a string item.
@@ -27,3 +29,27 @@ bool SerializeFilePath(wxSerialize& archive, wxString& path);
 // bound to a document or a project folder, a plain string item otherwise.
 // Both forms have the same layout in the archive.
 bool SerializeFilePathItem(wxSerialize& archive, wxString& path);
+
+// --- added by FILE: the site document converts paths its own way (against
+// its project path, its current file and its asset folder, keeping stored
+// paths inside the project folder). While a scope lives, SerializeFilePath
+// and SerializeFilePathItem on its archive call the scope's handler.
+class CFilePathScope
+{
+public:
+    using Handler = std::function<bool(wxSerialize& archive, wxString& path)>;
+    CFilePathScope(wxSerialize& archive, Handler handler);
+    ~CFilePathScope();
+    CFilePathScope(const CFilePathScope&) = delete;
+    CFilePathScope& operator=(const CFilePathScope&) = delete;
+
+    // The innermost scope of the archive; null without one.
+    static CFilePathScope* Find(const wxSerialize& archive);
+    bool Call(wxSerialize& archive, wxString& path) { return m_handler(archive, path); }
+
+private:
+    const wxSerialize* m_archive;
+    Handler m_handler;
+    CFilePathScope* m_previous;
+};
+// --- end FILE

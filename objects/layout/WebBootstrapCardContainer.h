@@ -35,6 +35,14 @@ public:
     // stored.
     int m_CardPage = 0;
 
+    // --- added by STYLE3: the gaps that the simple breakpoint CSS reads.
+    // "Column Gap" in pixels outside the gap types (masonry and the others).
+    int m_ColumnGap = 16;
+    // "Column Gap" in pixels of the gap types (card deck, grid, portlets):
+    // each card gets half of it as its margin.
+    int m_ItemGap = 0;
+    // --- end STYLE3
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebBootstrapCardContainer);
 };

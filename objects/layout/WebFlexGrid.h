@@ -41,6 +41,17 @@ public:
     }
     // --- end of C1's additions.
 
+    // --- added by STYLE3: what the simple breakpoint CSS reads of the grid.
+    // The grid's areas: rows separated by line feeds, the area names of a
+    // row separated by blanks, "." for an empty cell.
+    wxString m_AreaLayout;
+    // Space between the rows in pixels.
+    int m_RowGap = 0;
+    // Form settings; when not empty, the grid's own element inside the
+    // wrapper has the id ID + "-grid".
+    wxString m_FormText;
+    // --- end STYLE3
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CWebFlexGrid);
 };

@@ -374,11 +374,11 @@ void CImportHtmlThread::ImportHead(CHtmlElement* head)
             const wxString metaName = HtmlUpperName(element->GetAttributeValue(wxS("NAME")));
             const wxString content = element->GetAttributeValue(wxS("CONTENT"));
             if (metaName == "AUTHOR")
-                page.m_metaAuthor = content;
+                page.m_author = content;
             else if (metaName == "DESCRIPTION")
-                page.m_metaDescription = content;
+                page.m_description = content;
             else if (metaName == "KEYWORDS")
-                page.m_metaKeywords = content;
+                page.m_keywords = content;
         }
         else if (name == "STYLE")
         {

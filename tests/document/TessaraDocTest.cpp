@@ -3,8 +3,8 @@
 #include "document/TessaraDoc.h"
 #include "document/TessaraPage.h"
 #include "document/TessaraPageItem.h"
+#include "document/WebEmbeddedPage.h"
 #include "objects/TessaraObject.h"
-#include "objects/content/WebEmbeddedPage.h"
 
 #include <gtest/gtest.h>
 #include <wx/colourdata.h>
@@ -278,13 +278,16 @@ TEST(TessaraPage, BackgroundColourComesFromTheMasterPageThenTheClass)
     EXPECT_EQ(classed->m_page.GetBackgroundColour(), wxColour(5, 5, 5));
 }
 
-TEST(TessaraPage, RenameReferencesReachesEventsAndObjects)
+TEST(TessaraPage, rename_references_match_ids_exactly)
 {
     CTessaraDoc document;
     CTessaraPageItem* item = AddItem(document, wxS("index"), 0);
     CEventEx event;
     event.m_Target = wxS("OLDNAME");
     item->m_page.m_events.Add(event);
+    // IDs differing in letter case are other elements.
     item->m_page.RenameReferences(wxS("OldName"), wxS("NewName"));
+    EXPECT_EQ(item->m_page.m_events[0].m_Target, "OLDNAME");
+    item->m_page.RenameReferences(wxS("OLDNAME"), wxS("NewName"));
     EXPECT_EQ(item->m_page.m_events[0].m_Target, "NewName");
 }

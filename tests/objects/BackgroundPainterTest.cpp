@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <wx/dcmemory.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 
 namespace
@@ -244,4 +247,150 @@ TEST(BackgroundPainter, EmptyOrHugeRectanglesPaintNothing)
                    });
         EXPECT_TRUE(IsColour(image, 5, 5, kWhite));
     }
+}
+
+TEST(BackgroundPainter, PaintedFillsByMode)
+{
+    ScratchFolder folder;
+    const wxString tilePath = WritePng(folder, 10, 10, wxColour(0, 0, 255));
+    const wxColour red(255, 0, 0), blue(0, 0, 255), green(0, 160, 0);
+    struct Probe
+    {
+        int x, y;
+        wxColour colour;
+    };
+    const struct
+    {
+        const char* name;
+        int mode;
+        int gradientStyle;
+        int borderWidth;
+        int radius;
+        const char* image;
+        int repeat;
+        std::vector<Probe> probes;
+    } cases[] = {
+        {"solid colour", 0, 0, 0, 0, "", 0, {{10, 10, red}, {109, 49, red}, {9, 9, kWhite}, {110, 50, kWhite}}},
+        // Linear right: the background colour at the left end, the gradient
+        // colour at the right end.
+        {"linear gradient", 3, 6, 0, 0, "", 0, {{10, 30, red}, {109, 30, blue}, {9, 30, kWhite}}},
+        // Linear down: the background colour on top.
+        {"linear gradient down", 3, 4, 0, 0, "", 0, {{60, 10, red}, {60, 49, blue}}},
+        // 10 x 10 tiles repeated across the whole rectangle.
+        {"tiled image", 1, 0, 0, 0, "tile", 0, {{10, 10, blue}, {109, 49, blue}, {9, 30, kWhite}}},
+        {"image without repeat", 1, 0, 0, 0, "tile", 3, {{10, 10, blue}, {19, 19, blue}, {20, 20, kWhite}}},
+        // A green frame of width 2 with corners rounded by 15: the corner
+        // pixel stays white, the middle of each side is framed.
+        {"border with radius",
+         0,
+         0,
+         2,
+         15,
+         "",
+         0,
+         {{10, 10, kWhite}, {10, 30, green}, {60, 10, green}, {108, 30, green}, {60, 48, green}, {60, 30, red}}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        BackgroundCache cache;
+        wxBitmap* kept = nullptr;
+        const wxImage image =
+            Render(130, 70,
+                   [&](wxDC& dc)
+                   {
+                       kept = PaintBackground(dc, wxRect(10, 10, 100, 40), c.mode, red, blue, c.gradientStyle, 0,
+                                              wxString(), c.borderWidth, green, 3, c.radius, nullptr,
+                                              wxString(c.image) == "tile" ? tilePath : wxString(), 0, 0, c.repeat,
+                                              wxString(), &cache, nullptr);
+                   });
+        delete kept;
+        for (const Probe& p : c.probes)
+            EXPECT_TRUE(IsColour(image, p.x, p.y, p.colour, 40))
+                << p.x << "," << p.y << " is " << int(image.GetRed(p.x, p.y)) << " " << int(image.GetGreen(p.x, p.y))
+                << " " << int(image.GetBlue(p.x, p.y));
+    }
+}
+
+TEST(BackgroundPainter, HatchPatternUsesBothColours)
+{
+    const wxColour ink(200, 0, 0), paper(0, 0, 200);
+    const wxImage image =
+        Render(60, 60,
+               [&](wxDC& dc)
+               {
+                   PaintBackground(dc, wxRect(0, 0, 40, 40), 5, ink, paper, 0, 3, wxString(), 0, wxNullColour, 0, 0,
+                                   nullptr, wxString(), 0, 0, 0, wxString(), nullptr, nullptr);
+               });
+    EXPECT_GT(FindInk(image, ink).count, 0);
+    EXPECT_GT(FindInk(image, paper).count, 0);
+    EXPECT_EQ(FindInk(image, ink).count + FindInk(image, paper).count, 40 * 40);
+    EXPECT_TRUE(IsColour(image, 45, 45, kWhite));
+}
+
+TEST(BackgroundPainter, BackgroundPicturesThroughTheShape)
+{
+    ScratchFolder folder;
+    const wxColour red(255, 0, 0), blue(0, 0, 255);
+
+    // A one-pixel-wide vertical gradient strip (linear down).
+    const wxString strip = folder.File("strip.png");
+    ASSERT_TRUE(SaveBackgroundAsPng(strip, 1, 50, 3, red, blue, 4, 0, wxString()));
+    wxImage image(strip, wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(image.IsOk());
+    EXPECT_EQ(image.GetSize(), wxSize(1, 50));
+    EXPECT_TRUE(IsColour(image, 0, 0, red, 20));
+    EXPECT_TRUE(IsColour(image, 0, 49, blue, 20));
+
+    // One 40 x 40 hatch tile.
+    const wxString hatch = folder.File("hatch.png");
+    ASSERT_TRUE(SaveBackgroundAsPng(hatch, 40, 40, 5, red, blue, 0, 3, wxString()));
+    image.LoadFile(hatch, wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(image.GetSize(), wxSize(40, 40));
+    EXPECT_EQ(FindInk(image, red).count + FindInk(image, blue).count, 40 * 40);
+    EXPECT_GT(FindInk(image, red).count, 0);
+
+    EXPECT_FALSE(SaveBackgroundAsPng(folder.File("none.png"), 0, 10, 0, red, blue, 0, 0, wxString()));
+    EXPECT_FALSE(SaveBackgroundAsPng(folder.File("missing/folder/x.png"), 10, 10, 0, red, blue, 0, 0, wxString()));
+
+    // A border and its radius only come with a border style.
+    const auto render = [&](int borderStyle)
+    {
+        return Render(80, 60,
+                      [&](wxDC& dc) {
+                          RenderBackgroundWithShape(dc, wxRect(10, 10, 60, 40), 0, red, blue, 0, 0, wxString(), 2, blue,
+                                                    borderStyle, 12);
+                      });
+    };
+    image = render(3);
+    EXPECT_TRUE(IsColour(image, 10, 30, blue, 40));
+    EXPECT_TRUE(IsColour(image, 10, 10, kWhite, 40));
+    EXPECT_TRUE(IsColour(image, 40, 30, red, 40));
+    image = render(0);
+    EXPECT_TRUE(IsColour(image, 10, 30, red, 40));
+    EXPECT_TRUE(IsColour(image, 10, 10, red, 40));
+    EXPECT_TRUE(IsColour(image, 9, 30, kWhite, 40));
+}
+
+TEST(BackgroundPainter, ImageInsideAFillPath)
+{
+    ScratchFolder folder;
+    const wxString path = WritePng(folder, 10, 10, kRed);
+    BackgroundCache cache;
+    wxBitmap* kept = nullptr;
+    const wxImage image =
+        Render(100, 60,
+               [&](wxDC& dc)
+               {
+                   std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+                   ASSERT_TRUE(gc);
+                   // The left half of the rectangle only.
+                   wxGraphicsPath half = gc->CreatePath();
+                   half.AddRectangle(10, 10, 40, 40);
+                   gc.reset();
+                   kept = PaintBackground(dc, wxRect(10, 10, 80, 40), 1, kWhite, wxNullColour, 0, 0, wxString(), 0,
+                                          wxNullColour, 0, 0, nullptr, path, 0, 0, 0, wxString(), &cache, &half);
+               });
+    delete kept;
+    EXPECT_EQ(FindInk(image, kRed).bounds, wxRect(10, 10, 40, 40));
 }

@@ -57,3 +57,69 @@ TEST(TessaraObjectBackgroundFiles, PublishFileCopiesLocalFilesOnly)
     EXPECT_TRUE(object.PublishFile(out.Path(), source.File("missing.jpg")));
     EXPECT_FALSE(wxFileExists(out.File("missing.jpg")));
 }
+
+TEST(TessaraObjectBackgroundFiles, PatternPictureIsOneTile)
+{
+    ScratchFolder out;
+    ObjectTestSite site;
+    CTessaraPageItem* page = site.AddItem("index");
+    CTessaraObject* box = site.Place(page, new CTessaraObject(wxRect(0, 0, 120, 80)), "Box");
+    box->m_style.BackgroundMode[0] = 5;
+    box->m_style.BackgroundColor[0] = wxColour(200, 0, 0, 60);
+    box->m_style.GradientColor[0] = wxColour(0, 0, 200);
+    box->m_style.PatternStyle[0] = 3;
+    ASSERT_TRUE(box->WriteBackgroundImage(out.Path(), wxString()));
+    wxImage picture(out.File("index_Box_bkgrnd.png"), wxBITMAP_TYPE_PNG);
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), wxSize(40, 40));
+    // The translucent colour is written opaque: every pixel is one of the
+    // two colours.
+    int ink = 0, paper = 0;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x)
+        {
+            ink += picture.GetRed(x, y) == 200 && picture.GetBlue(x, y) == 0;
+            paper += picture.GetRed(x, y) == 0 && picture.GetBlue(x, y) == 200;
+        }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(ink + paper, 1600);
+
+    // An image background needs no picture.
+    box->m_style.BackgroundMode[0] = 1;
+    EXPECT_TRUE(box->WriteBackgroundImage(out.Path(), wxS("9")));
+    EXPECT_FALSE(wxFileExists(out.File("index_Box_bkgrnd9.png")));
+}
+
+TEST(TessaraObjectBackgroundFiles, failed_picture_save_is_reported)
+{
+    ScratchFolder out;
+    ObjectTestSite site;
+    site.document.UseCSS3Gradients = false;
+    CTessaraPageItem* page = site.AddItem("index");
+    CTessaraObject* box = site.Place(page, new CTessaraObject(wxRect(0, 0, 120, 80)), "Box");
+    box->m_style.BackgroundMode[0] = 3;
+    // A folder in the way of the picture's file name.
+    ASSERT_TRUE(wxMkdir(out.File("index_Box_bkgrnd.png")));
+    {
+        wxLogNull quiet;
+        EXPECT_FALSE(box->WriteBackgroundImage(out.Path(), wxString()));
+    }
+}
+
+TEST(TessaraObjectBackgroundFiles, picture_names_never_leave_the_output_folder)
+{
+    ScratchFolder parent;
+    const wxString outFolder = parent.File("site");
+    ASSERT_TRUE(wxMkdir(outFolder));
+    ObjectTestSite site;
+    site.document.UseCSS3Gradients = false;
+    CTessaraPageItem* page = site.AddItem("index");
+    CTessaraObject* box = site.Place(page, new CTessaraObject(wxRect(0, 0, 20, 20)), "Box");
+    box->m_style.BackgroundMode[0] = 3;
+    // An ID read from a damaged project: the picture stays in the folder
+    // under the last component of its name.
+    box->m_name = wxS("x/../../escape");
+    ASSERT_TRUE(box->WriteBackgroundImage(outFolder, wxString()));
+    EXPECT_TRUE(wxFileExists(outFolder + wxS("/escape_bkgrnd.png")));
+    EXPECT_FALSE(wxFileExists(parent.File("escape_bkgrnd.png")));
+}

@@ -2,7 +2,7 @@
 // and the document's current embedded page, and the checked ID text.
 #include "ObjectTestSite.h"
 
-#include "objects/content/WebEmbeddedPage.h"
+#include "document/WebEmbeddedPage.h"
 #include "objects/forms/WebForm.h"
 #include "objects/galleries/WebCarousel.h"
 #include "objects/galleries/WebSlideShow.h"

@@ -139,15 +139,15 @@ protected:
 
 TEST_F(ImportHtmlTest, HeadFillsTitleAndMetaData)
 {
-    Page().m_metaAuthor = "unchanged";
+    Page().m_author = "unchanged";
     ImportText("<html><head><title>My Page</title>"
                "<meta name=\"AUTHOR\" content=\"Ann\"><meta NAME=\"Description\" content=\"About us\">"
                "<meta name=\"keywords\" CONTENT=\"a, b\"><meta name=\"generator\" content=\"Tool\">"
                "</head><body></body></html>");
     EXPECT_EQ(Page().m_title, "My Page");
-    EXPECT_EQ(Page().m_metaAuthor, "Ann");
-    EXPECT_EQ(Page().m_metaDescription, "About us");
-    EXPECT_EQ(Page().m_metaKeywords, "a, b");
+    EXPECT_EQ(Page().m_author, "Ann");
+    EXPECT_EQ(Page().m_description, "About us");
+    EXPECT_EQ(Page().m_keywords, "a, b");
     EXPECT_TRUE(Objects().empty());
 }
 
@@ -433,9 +433,9 @@ TEST_F(ImportHtmlTest, ImportsARealPageInFlow)
     ASSERT_EQ(RunImport(folder + "/index.html", true), CImportHtmlThread::ErrorNone);
 
     EXPECT_EQ(Page().m_title, "Harbour Bakery");
-    EXPECT_EQ(Page().m_metaAuthor, "Mia Keller");
-    EXPECT_EQ(Page().m_metaDescription, "Fresh bread every morning.");
-    EXPECT_EQ(Page().m_metaKeywords, "bread, bakery, harbour");
+    EXPECT_EQ(Page().m_author, "Mia Keller");
+    EXPECT_EQ(Page().m_description, "Fresh bread every morning.");
+    EXPECT_EQ(Page().m_keywords, "bread, bakery, harbour");
     const CTessaraStyle& style = Page().m_style;
     EXPECT_EQ(style.BackgroundColor[0], wxColour(255, 255, 255));
     EXPECT_EQ(style.BackgroundImage[0], folder + "/img/bg.png");

@@ -1,0 +1,7 @@
+#include "document/DocumentServices.h"
+
+CDocumentServices& CDocumentServices::Get()
+{
+    static CDocumentServices services;
+    return services;
+}

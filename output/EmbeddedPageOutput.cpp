@@ -1,0 +1,69 @@
+#include "output/EmbeddedPageOutput.h"
+
+#include "document/TessaraDoc.h"
+#include "document/WebEmbeddedPage.h"
+#include "output/HtmlGenerator.h"
+
+#include <vector>
+
+namespace
+{
+
+// The listed objects of a shown page, written as the page generator writes a
+// page's objects: each top-level object at its rectangle moved by the offset,
+// in its positioned element when it has one.
+wxString WriteShownObjects(CTessaraDoc* document, CTessaraPageItem* hostItem, wxList& objects, const wxPoint& offset)
+{
+    CHtmlGenerator generator;
+    generator.m_document = document;
+    if (document)
+    {
+        generator.m_html5SemanticTags = document->HTML5SemanticTags;
+        generator.m_hideWithDisplayNone = document->VisibilityDisplayNone;
+    }
+    // The objects find each other while they are written, as on their own
+    // page; what they found before is given back afterwards.
+    struct OutputList
+    {
+        wxList& objects;
+        std::vector<const wxList*> previous;
+        explicit OutputList(wxList& list) : objects(list)
+        {
+            for (wxList::compatibility_iterator node = objects.GetFirst(); node; node = node->GetNext())
+            {
+                CTessaraObject* object = static_cast<CTessaraObject*>(node->GetData());
+                previous.push_back(object->m_outputObjects);
+                object->m_outputObjects = &objects;
+            }
+        }
+        ~OutputList()
+        {
+            size_t i = 0;
+            for (wxList::compatibility_iterator node = objects.GetFirst(); node; node = node->GetNext())
+                static_cast<CTessaraObject*>(node->GetData())->m_outputObjects = previous[i++];
+        }
+    } scope(objects);
+
+    for (wxList::compatibility_iterator node = objects.GetFirst(); node; node = node->GetNext())
+    {
+        CTessaraObject* object = static_cast<CTessaraObject*>(node->GetData());
+        if (object->m_containerId != -1)
+            continue;
+        const wxString html = object->GetHTML(false, false);
+        if (html.empty() && !object->HasWrapper())
+            continue;
+        wxRect rect = object->m_rect;
+        rect.Offset(offset);
+        generator.AddHtmlObject(object, html, rect, object->HasWrapper(), object->IsVisible(),
+                                object->GetWrapperStyle(false), object->GetWrapperAttributes(),
+                                object->GetWrapperClass());
+    }
+    return generator.GetObjectsHtml();
+}
+
+} // namespace
+
+void RegisterEmbeddedPageOutput()
+{
+    CWebEmbeddedPage::SetObjectsHtmlWriter(WriteShownObjects);
+}

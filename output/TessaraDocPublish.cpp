@@ -1,0 +1,174 @@
+// The document's side of the Publish command: the chosen pages and the
+// site-wide files generated into the private publish work folder, handed to
+// the publishing-progress dialog, and the publish flags cleared afterwards.
+#include "document/TessaraDoc.h"
+
+#include "core/WorkFolders.h"
+#include "document/TessaraPageItem.h"
+#include "document/TessaraViewBase.h"
+#include "output/PublishServices.h"
+
+#include <wx/filename.h>
+#include <wx/log.h>
+
+#include <algorithm>
+
+namespace
+{
+bool IsListed(const std::vector<CTessaraPageItem*>* items, CTessaraPageItem* item)
+{
+    return items && std::find(items->begin(), items->end(), item) != items->end();
+}
+} // namespace
+
+void CTessaraDoc::ClearPublishFlags(CTessaraPageItem* item, bool recurse, bool clearModified, bool clearPending,
+                                    const std::vector<CTessaraPageItem*>* failed)
+{
+    if (!item)
+        return;
+    // A page that could not be written keeps its flags, so that the next
+    // publish of modified pages sends it again.
+    if (!item->m_folder && !item->m_page.m_excludeFromPublish && !IsListed(failed, item))
+    {
+        if (clearModified)
+            item->m_page.SetModified(false);
+        if (clearPending)
+            item->m_page.SetPublishPending(false);
+    }
+    if (!recurse)
+        return;
+    for (CTessaraPageItem* child : item->m_children)
+        ClearPublishFlags(child, true, clearModified, clearPending, failed);
+}
+
+void CTessaraDoc::Publish()
+{
+    CTessaraViewBase* view = wxDynamicCast(GetFirstView(), CTessaraViewBase);
+    if (!view)
+        return;
+    CPublishServices& services = CPublishServices::Get();
+    if (services.endTextEdit)
+        services.endTextEdit(this);
+    if (!services.publishDialog)
+        return;
+
+    PublishChoices choices;
+    choices.document = this;
+    choices.pageItem = view->GetPageItem();
+    choices.scope = PublishScope;
+    choices.locationName = LastPublishLocation;
+    {
+        const std::unique_ptr<wxConfigBase> settings = CPublishServices::OpenSettings();
+        settings->SetPath(wxS("/Publish"));
+        choices.files = static_cast<int>(settings->ReadLong(wxS("FilesToPublish"), 0));
+    }
+    if (!services.publishDialog(choices))
+        return;
+
+    const wxString folder = PrepareWorkFolder(WorkFolderPublish, true);
+    if (folder.empty())
+    {
+        wxLogError(_("The publish folder could not be prepared in \"%s\"."), GetPrivateWorkRoot());
+        return;
+    }
+    {
+        const std::unique_ptr<wxConfigBase> settings = CPublishServices::OpenSettings();
+        settings->SetPath(wxS("/Publish"));
+        settings->Write(wxS("FilesToPublish"), static_cast<long>(choices.files));
+    }
+    if (choices.scope != PublishScope || choices.locationName != LastPublishLocation)
+        Modify(true);
+    PublishScope = choices.scope;
+    LastPublishLocation = choices.locationName;
+
+    const bool siteFiles = choices.files != 3;
+    const int files = choices.files == 3 ? 0 : choices.files;
+    m_imageCounter = 0;
+
+    std::vector<GeneratedFile> generated;
+    CTessaraPageItem* chosen = choices.pageItem;
+    switch (PublishScope)
+    {
+    case 0:
+        for (CTessaraPageItem* item : m_pageItems)
+        {
+            GeneratePages(view, item, true, files, folder, false, &generated);
+            if (!services.isActivePage || !services.isActivePage(item))
+                item->m_page.InvalidateObjects();
+        }
+        break;
+    case 1:
+        GeneratePages(view, chosen, false, files, folder, false, &generated);
+        break;
+    case 2:
+        GeneratePages(view, chosen, true, files, folder, false, &generated);
+        break;
+    default:
+        break;
+    }
+    std::vector<CTessaraPageItem*> failed;
+    for (const GeneratedFile& file : generated)
+    {
+        if (!file.ok)
+            failed.push_back(file.item);
+    }
+
+    // The writers log their own failures; the pages are published anyway.
+    if (siteFiles)
+    {
+        WriteSitemap(folder);
+        WriteRobotsTxt(folder);
+    }
+    WriteSearchIndex(folder);
+
+    if (choices.backup == 2)
+    {
+        wxString zipPath = folder;
+        if (!zipPath.EndsWith(wxS("/")))
+            zipPath += wxS("/");
+        // Only the title's file name: the archive stays in the work folder.
+        zipPath += wxFileName(GetTitle()).GetFullName();
+        if (zipPath.Replace(wxS(".cvl"), wxS(".zip")) == 0)
+            zipPath += wxS(".zip");
+        ExportZip(zipPath);
+    }
+    else if (choices.backup == 1)
+        BackupProjectFile(folder);
+
+    PublishRun run;
+    run.location = choices.location;
+    run.folder = folder;
+    if (choices.files == 4)
+        run.filter = choices.filter;
+    if (chosen)
+    {
+        wxString relative = GetRelativeFolder(chosen);
+        relative.Replace(wxS("\\"), wxS("/"));
+        run.pagePath = wxS("/") + relative + chosen->m_name + wxS(".") + chosen->m_page.m_fileExtension;
+    }
+    const bool published = services.publishProgress && services.publishProgress(run);
+    if (!published)
+        return;
+
+    const bool pending = files != 1;
+    switch (PublishScope)
+    {
+    case 0:
+        for (CTessaraPageItem* item : m_pageItems)
+            ClearPublishFlags(item, true, true, pending, &failed);
+        break;
+    case 1:
+        if (chosen && !chosen->m_folder && !chosen->m_page.m_excludeFromPublish && !IsListed(&failed, chosen))
+        {
+            chosen->m_page.SetModified(false);
+            if (pending)
+                chosen->m_page.SetPublishPending(false);
+        }
+        break;
+    case 2:
+        ClearPublishFlags(chosen, true, true, pending, &failed);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,3 @@
+#include "tests/output/GenerationTestSite.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(CTestBox, CTessaraObject);

@@ -1,0 +1,188 @@
+// The page generator's first version: a complete, valid page from the page
+// settings and the objects' output, the content placeholder move, PHP
+// removal and the reporting of files that could not be written.
+#include "output/HtmlGenerator.h"
+
+#include "tests/objects/ObjectTestSite.h"
+#include "tests/output/GenerationTestSite.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <wx/file.h>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct PlaceholderCase
+{
+    const char* name;
+    const char* text;
+    const char* expected;
+};
+
+class ContentPlaceholderMove : public ::testing::TestWithParam<PlaceholderCase>
+{
+};
+
+TEST_P(ContentPlaceholderMove, MovesContentAndLeavesNoToken)
+{
+    const PlaceholderCase& c = GetParam();
+    EXPECT_EQ(CHtmlGenerator::MoveContentPlaceholder(wxString::FromUTF8(c.text)).utf8_string(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentPlaceholderMove,
+    ::testing::Values(
+        PlaceholderCase{
+            "moved", "<a>$CONTENTPLACEHOLDER_INSERTPOINT$</a>$CONTENTPLACEHOLDER_START$<b/>$CONTENTPLACEHOLDER_END$!",
+            "<a><b/></a>!"},
+        PlaceholderCase{"insertPointAfterContent",
+                        "$CONTENTPLACEHOLDER_START$x$CONTENTPLACEHOLDER_END$<i>$CONTENTPLACEHOLDER_INSERTPOINT$</i>",
+                        "<i>x</i>"},
+        PlaceholderCase{"secondInsertPointRemoved",
+                        "$CONTENTPLACEHOLDER_INSERTPOINT$|$CONTENTPLACEHOLDER_INSERTPOINT$|$CONTENTPLACEHOLDER_START$y$"
+                        "CONTENTPLACEHOLDER_END$",
+                        "y||"},
+        PlaceholderCase{"endBeforeStartKeepsTextDropsTokens",
+                        "$CONTENTPLACEHOLDER_END$a$CONTENTPLACEHOLDER_START$b$CONTENTPLACEHOLDER_INSERTPOINT$", "ab"},
+        PlaceholderCase{"noInsertPointKeepsContentInPlace",
+                        "<p>$CONTENTPLACEHOLDER_START$c$CONTENTPLACEHOLDER_END$</p>", "<p>c</p>"},
+        PlaceholderCase{"noTokens", "<p>plain</p>", "<p>plain</p>"}),
+    [](const ::testing::TestParamInfo<PlaceholderCase>& info) { return std::string(info.param.name); });
+
+TEST(HtmlGenerator, RemovePhpCodeDropsEveryBlockAndAnUnclosedTail)
+{
+    EXPECT_EQ(CHtmlGenerator::RemovePhpCode(wxS("a<?php echo 1; ?>b<?php x ?>c")), wxS("abc"));
+    EXPECT_EQ(CHtmlGenerator::RemovePhpCode(wxS("a<?php never closed")), wxS("a"));
+}
+
+struct GeneratorSite
+{
+    GeneratorSite()
+    {
+        item = site.AddItem(wxS("index"));
+        site.Place(item, new CTestBox(wxRect(10, 20, 100, 30)), wxS("first"));
+        second = site.Place(item, new CTestBox(wxRect(40, 80, 200, 50)), wxS("second"));
+        generator.m_title = wxS("Start page");
+        generator.m_charset = wxS("UTF-8");
+        generator.m_language = wxS("he");
+        generator.m_direction = 1;
+        generator.m_documentType = 3;
+        generator.m_document = &site.document;
+    }
+    ObjectTestSite site;
+    CTessaraPageItem* item = nullptr;
+    CTestBox* second = nullptr;
+    CHtmlGenerator generator;
+};
+
+TEST(HtmlGenerator, WritesValidPageWithSettingsAndObjectsInDrawingOrder)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    const wxString path = folder.File(wxS("index.html"));
+    CHtmlGenerator::ResetZIndex();
+    ASSERT_TRUE(s.generator.WritePage(s.item, s.item->m_page.m_objects, path, 0, false));
+
+    const std::string html = ReadFileText(path);
+    EXPECT_EQ(html.rfind("<!doctype html>", 0), 0u);
+    EXPECT_NE(html.find("<html lang=\"he\" dir=\"rtl\">"), std::string::npos);
+    EXPECT_NE(html.find("<meta charset=\"UTF-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<title>Start page</title>"), std::string::npos);
+    EXPECT_NE(html.find("<!-- head first -->"), std::string::npos);
+    EXPECT_NE(html.find("#second { color: red; }"), std::string::npos);
+    const size_t first = html.find("id=\"ts_first\" style=\"position:absolute;left:10px;top:20px;width:100px;"
+                                   "height:30px;z-index:0;\"");
+    const size_t second = html.find("id=\"ts_second\"");
+    ASSERT_NE(first, std::string::npos);
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_LT(first, second);
+    EXPECT_EQ(s.second->filesWritten, 1);
+
+    wxString tool;
+    EXPECT_EQ(ValidateHtmlFile(path, tool), "") << tool;
+    RecordProperty("validator", tool.utf8_string());
+}
+
+TEST(HtmlGenerator, ObjectFilesThatFailMakeTheWriteFail)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    s.second->failFiles = true;
+    LogCapture log;
+    EXPECT_FALSE(s.generator.WritePage(s.item, s.item->m_page.m_objects, folder.File(wxS("index.html")), 0, false));
+    ASSERT_FALSE(s.generator.m_errors.empty());
+    EXPECT_NE(s.generator.m_errors[0].Find(wxS("second")), wxNOT_FOUND);
+}
+
+TEST(HtmlGenerator, CompanionFilesSwitchedOffAreNotWritten)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    s.generator.m_writeCompanionFiles = false;
+    EXPECT_TRUE(s.generator.WritePage(s.item, s.item->m_page.m_objects, folder.File(wxS("index.html")), 2, false));
+    EXPECT_EQ(s.second->filesWritten, 0);
+}
+
+TEST(HtmlGenerator, ObjectsThatSkipTheirFilesAreNotAsked)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    s.second->m_skipFiles = true;
+    s.second->failFiles = true;
+    EXPECT_TRUE(s.generator.WritePage(s.item, s.item->m_page.m_objects, folder.File(wxS("index.html")), 0, false));
+    EXPECT_EQ(s.second->filesWritten, 0);
+}
+
+TEST(HtmlGenerator, unwritable_page_is_reported_and_the_previous_file_stays)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    // The folder of the page is a file: nothing can be written there.
+    const wxString blocker = folder.Write(wxS("blocked"), "keep");
+    LogCapture log;
+    EXPECT_FALSE(s.generator.WritePage(s.item, s.item->m_page.m_objects, blocker + wxS("/index.html"), 0, false));
+    EXPECT_EQ(ReadFileText(blocker), "keep");
+    EXPECT_FALSE(log.Messages().empty());
+}
+
+TEST(HtmlGenerator, TokensNeverReachTheWrittenPage)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    s.generator.m_customCode[CHtmlGenerator::CodeAfterBody] = ContentPlaceholderStart + wxS("<p>x</p>");
+    const wxString path = folder.File(wxS("index.html"));
+    for (bool inContainer : {false, true})
+    {
+        ASSERT_TRUE(s.generator.WritePage(s.item, s.item->m_page.m_objects, path, 0, inContainer));
+        EXPECT_EQ(ReadFileText(path).find("$CONTENTPLACEHOLDER_"), std::string::npos) << inContainer;
+    }
+}
+
+TEST(HtmlGenerator, PreviewAsHtmlRemovesPhp)
+{
+    ScratchFolder folder;
+    GeneratorSite s;
+    s.generator.m_customCode[CHtmlGenerator::CodeStartOfPage] = wxS("<?php session_start(); ?>");
+    s.generator.m_previewAsHtml = true;
+    const wxString path = folder.File(wxS("index.html"));
+    ASSERT_TRUE(s.generator.WritePage(s.item, s.item->m_page.m_objects, path, 0, false));
+    EXPECT_EQ(ReadFileText(path).find("<?php"), std::string::npos);
+}
+
+TEST(HtmlGenerator, ZIndexCountsFromZeroAfterReset)
+{
+    GeneratorSite s;
+    CHtmlGenerator::ResetZIndex();
+    const wxString first = s.generator.GeneratePage(s.item, s.item->m_page.m_objects, wxString());
+    CHtmlGenerator::ResetZIndex();
+    CHtmlGenerator again;
+    const wxString second = again.GeneratePage(s.item, s.item->m_page.m_objects, wxString());
+    EXPECT_NE(first.Find(wxS("z-index:1;")), wxNOT_FOUND);
+    EXPECT_NE(second.Find(wxS("z-index:1;")), wxNOT_FOUND);
+    EXPECT_EQ(second.Find(wxS("z-index:2;")), wxNOT_FOUND);
+}
+
+} // namespace
