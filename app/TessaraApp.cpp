@@ -2,9 +2,12 @@
 
 #include "app/MainFrame.h"
 #include "core/AppContext.h"
+#include "editor/controls/wxColourPickerPopup.h"
 #include "objects/properties/PropertyServices.h"
+#include "output/EmbeddedPageOutput.h"
 #include "platform/FontFiles.h"
 #include "platform/imagwebp.h"
+#include "site/PageMetaDialogs.h"
 #include "site/SiteDialogs.h"
 #include "site/code/ObjectHtmlDlg.h"
 
@@ -71,6 +74,9 @@ bool CTessaraApp::OnInit()
 
     RegisterSiteDialogs();
     RegisterObjectHtmlDlg();
+    RegisterEmbeddedPageOutput();
+    RegisterPageMetaDialogs();
+    wxColourPickerPopup::RegisterPropertyPopup();
 
     m_mainFrame = new CMainFrame();
     context.SetContentScaleProvider([this] { return m_mainFrame ? m_mainFrame->GetContentScaleFactor() : 1.0; });

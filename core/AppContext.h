@@ -199,6 +199,27 @@ private:
     std::function<void()> m_pageBackgroundReloader;
     // --- end PAGE
 
+    // --- added by CONTROLS: settings of the toolbox and the Blocks pane.
+public:
+    // "SimplifiedIcons": in the dark appearance every toolbox icon is
+    // recoloured, not only the monochrome ones (default off).
+    bool GetSimplifiedIcons() const { return m_simplifiedIcons; }
+    void SetSimplifiedIcons(bool simplified) { m_simplifiedIcons = simplified; }
+    // "InvertLuminance": dark tool icons keep their colours with the
+    // lightness inverted instead of becoming white silhouettes (default off).
+    bool GetInvertLuminance() const { return m_invertLuminance; }
+    void SetInvertLuminance(bool invert) { m_invertLuminance = invert; }
+    // The block library chosen in the Blocks pane (empty: the default
+    // "blocks" folder).
+    const wxString& GetBlockLibraryName() const { return m_blockLibraryName; }
+    void SetBlockLibraryName(const wxString& name) { m_blockLibraryName = name; }
+
+private:
+    bool m_simplifiedIcons = false;
+    bool m_invertLuminance = false;
+    wxString m_blockLibraryName;
+    // --- end CONTROLS
+
 private:
     CAppContext() = default;
 

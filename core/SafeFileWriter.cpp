@@ -1,5 +1,7 @@
 #include "core/SafeFileWriter.h"
 
+#include "platform/FileCreationMask.h"
+
 #include <wx/filename.h>
 #include <wx/translation.h>
 #include <wx/wfstream.h>
@@ -46,9 +48,7 @@ mode_t NewFileMode(const wxString& target)
     struct stat info;
     if (::stat(target.fn_str(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~CurrentUmask();
 }
 
 void SyncFolder(const wxString& folder)

@@ -151,7 +151,8 @@ private:
     {
         if (size <= OutputBlockBytes - m_outputUsed)
         {
-            std::memcpy(m_outputBlock.get() + m_outputUsed, data, size);
+            if (size)
+                std::memcpy(m_outputBlock.get() + m_outputUsed, data, size);
             m_outputUsed += size;
         }
         else

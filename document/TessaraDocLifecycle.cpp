@@ -18,8 +18,8 @@
 #include <wx/hashmap.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/mstream.h>
 #include <wx/msgdlg.h>
+#include <wx/mstream.h>
 #include <wx/treectrl.h>
 #include <wx/utils.h>
 #include <wx/wfstream.h>

@@ -35,7 +35,7 @@ namespace
 // The page kind's identifier for the events editor (it offers page events).
 const int kPageObjectKind = 16000;
 
-const int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13,  14,  15,  16,  18,  20,  22,  24,  26,  28, 32,
+const int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15,  16,  18,  20,  22,  24,  26,  28, 32,
                           36, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144, 152, 160};
 
 wxString ImageFilter()
@@ -76,8 +76,8 @@ wxPGProperty* AddLongText(wxPropertyGridInterface* grid, const wxString& label, 
     return Add(grid, new wxLongStringProperty(label, wxPG_LABEL, value), help);
 }
 
-wxPGProperty* AddEnum(wxPropertyGridInterface* grid, const wxString& label, wxPGChoices choices,
-                      int selection, const wxString& help = wxString())
+wxPGProperty* AddEnum(wxPropertyGridInterface* grid, const wxString& label, wxPGChoices choices, int selection,
+                      const wxString& help = wxString())
 {
     return Add(grid, new wxEnumProperty(label, wxPG_LABEL, choices, selection), help);
 }
@@ -199,7 +199,6 @@ wxArrayString GetPreloaderNames()
     return names;
 }
 
-
 // The second half of the sheet, from "Search Engine Optimization" on.
 void AppendAdvancedProperties(CTessaraPage& page, wxPropertyGridInterface* grid)
 {
@@ -292,8 +291,10 @@ void AppendAdvancedProperties(CTessaraPage& page, wxPropertyGridInterface* grid)
         AddEnum(grid, _("Preloader Image"), choices, found + 1,
                 _("Specifies the animated GIF image for the preloader."));
     }
-    AddSpin(grid, _("Preloader Alpha"), page.m_preloaderAlpha, 0, 255, _("Specifies the alpha value of the overlay color."));
-    AddColour(grid, _("Preloader Overlay"), page.m_preloaderOverlay, _("Specifies the backgroud color of the overlay."));
+    AddSpin(grid, _("Preloader Alpha"), page.m_preloaderAlpha, 0, 255,
+            _("Specifies the alpha value of the overlay color."));
+    AddColour(grid, _("Preloader Overlay"), page.m_preloaderOverlay,
+              _("Specifies the backgroud color of the overlay."));
 
     // Debug (collapsed).
     wxPGProperty* debug = AddCategory(grid, _("Debug"), _("Debug properties"));
@@ -308,7 +309,8 @@ void AppendAdvancedProperties(CTessaraPage& page, wxPropertyGridInterface* grid)
     // Scrollbars.
     AddCategory(grid, _("Scrollbars"));
     AddSpin(grid, _("Border Radius"), page.m_scrollbarBorderRadius, 0, 255, _("Specifies the border radius."));
-    AddSpin(grid, _("Border Width"), page.m_scrollbarBorderWidth, 0, 255, _("Specifies the border width of the scrollbar."));
+    AddSpin(grid, _("Border Width"), page.m_scrollbarBorderWidth, 0, 255,
+            _("Specifies the border width of the scrollbar."));
     AddSpin(grid, _("Scrollbar Width"), page.m_scrollbarWidth, 0, 255, _("Specifies the width of the scrollbar."));
     AddOptionalColour(grid, _("Thumb Border Color"), page.m_thumbBorderColor,
                       _("Specifies the border color of the scrollbar thumb."));
@@ -341,7 +343,8 @@ void AppendAdvancedProperties(CTessaraPage& page, wxPropertyGridInterface* grid)
     AddCategory(grid, _("Size"));
     AddBool(grid, _("Automatic Page Size"), page.m_autoPageSize,
             _("Specifies whether the page size should be automatically managed based on the page content."));
-    AddSpin(grid, _("Height"), page.m_height, 0, CTessaraPage::MaxPageSize, _("Specifies the height of the workspace."));
+    AddSpin(grid, _("Height"), page.m_height, 0, CTessaraPage::MaxPageSize,
+            _("Specifies the height of the workspace."));
     AddSpin(grid, _("Width"), page.m_width, 0, CTessaraPage::MaxPageSize, _("Specifies the width of the workspace."));
     SetDisabled(grid, _("Height"), page.m_autoPageSize);
     SetDisabled(grid, _("Width"), page.m_autoPageSize);
@@ -468,7 +471,8 @@ void CTessaraPage::CreateProperties(wxPropertyGridInterface* grid)
                 if (!name.Contains(wxS(":")))
                     classes.Add(name);
             }
-        AddEditEnum(grid, _("Class"), classes, m_class, _("Specifies the specifies the classname (style) for the page."));
+        AddEditEnum(grid, _("Class"), classes, m_class,
+                    _("Specifies the specifies the classname (style) for the page."));
     }
     AddEnum(grid, _("Background Mode"), MakeChoices({_("solid"), _("image"), _("gradient"), _("transparent")}),
             m_style.BackgroundMode[0], _("Specifies the background mode."));

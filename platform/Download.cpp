@@ -1,4 +1,5 @@
 #include "platform/Download.h"
+#include "platform/FileCreationMask.h"
 
 #include <wx/filename.h>
 
@@ -18,32 +19,6 @@
 
 namespace
 {
-
-// The process's file-creation mask, read without changing it (umask() would
-// race with other threads creating files).
-mode_t CurrentUmask()
-{
-    static const mode_t mask = []
-    {
-        mode_t value = 022;
-        if (FILE* status = std::fopen("/proc/self/status", "r"))
-        {
-            char line[256];
-            while (std::fgets(line, sizeof(line), status))
-            {
-                unsigned octal = 0;
-                if (std::sscanf(line, "Umask: %o", &octal) == 1)
-                {
-                    value = static_cast<mode_t>(octal);
-                    break;
-                }
-            }
-            std::fclose(status);
-        }
-        return value;
-    }();
-    return mask;
-}
 
 void GlobalInit()
 {

@@ -14,7 +14,8 @@
 CEditHrefLangDlg::CEditHrefLangDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                                    const wxSize& size, long style)
 {
-    CreateCodeBuiltDialog(this, parent, id, title, position, size, style, [this] { CreateControls(); }, true);
+    CreateCodeBuiltDialog(
+        this, parent, id, title, position, size, style, [this] { CreateControls(); }, true);
 }
 
 CEditHrefLangDlg::~CEditHrefLangDlg() = default;
@@ -31,7 +32,8 @@ void CEditHrefLangDlg::CreateControls()
     row->Add(m_list, 1, wxEXPAND | wxALL, 5);
     wxBoxSizer* buttons = new wxBoxSizer(wxVERTICAL);
     row->Add(buttons, 0, wxALL, 5);
-    const std::pair<int, wxString> labels[] = {{AddId, _("&Add...")}, {EditId, _("&Edit...")}, {RemoveId, _("&Remove")}};
+    const std::pair<int, wxString> labels[] = {
+        {AddId, _("&Add...")}, {EditId, _("&Edit...")}, {RemoveId, _("&Remove")}};
     for (const auto& [buttonId, label] : labels)
         buttons->Add(new wxButton(this, buttonId, label), 0, wxEXPAND | wxBOTTOM, 5);
     Bind(wxEVT_BUTTON, &CEditHrefLangDlg::OnAdd, this, AddId);
@@ -60,28 +62,27 @@ void CEditHrefLangDlg::ReadList()
 bool CEditHrefLangDlg::EditEntry(wxString& language, wxString& url)
 {
     wxDialog dialog;
-    CreateCodeBuiltDialog(&dialog, this, wxID_ANY, _("hreflang"), wxDefaultPosition, wxDefaultSize,
-                          wxDEFAULT_DIALOG_STYLE,
-                          [&]
-                          {
-                              wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
-                              dialog.SetSizer(top);
-                              wxFlexGridSizer* rows = new wxFlexGridSizer(2, 0, 0);
-                              rows->AddGrowableCol(1);
-                              top->Add(rows, 1, wxEXPAND | wxALL, 5);
-                              const std::pair<int, wxString*> fields[] = {{LanguageId, &language}, {UrlId, &url}};
-                              const wxString labels[] = {_("Language:"), _("URL:")};
-                              for (size_t i = 0; i < 2; ++i)
-                              {
-                                  rows->Add(new wxStaticText(&dialog, wxID_STATIC, labels[i]), 0,
-                                            wxALIGN_CENTER_VERTICAL | wxALL, 5);
-                                  wxTextCtrl* text = new wxTextCtrl(&dialog, fields[i].first, wxString(),
-                                                                    wxDefaultPosition, wxSize(250, -1));
-                                  text->SetValidator(wxGenericValidator(fields[i].second));
-                                  rows->Add(text, 1, wxEXPAND | wxALL, 5);
-                              }
-                              CreateOkCancelSizer(&dialog, top, wxALL);
-                          });
+    CreateCodeBuiltDialog(
+        &dialog, this, wxID_ANY, _("hreflang"), wxDefaultPosition, wxDefaultSize, wxDEFAULT_DIALOG_STYLE,
+        [&]
+        {
+            wxBoxSizer* top = new wxBoxSizer(wxVERTICAL);
+            dialog.SetSizer(top);
+            wxFlexGridSizer* rows = new wxFlexGridSizer(2, 0, 0);
+            rows->AddGrowableCol(1);
+            top->Add(rows, 1, wxEXPAND | wxALL, 5);
+            const std::pair<int, wxString*> fields[] = {{LanguageId, &language}, {UrlId, &url}};
+            const wxString labels[] = {_("Language:"), _("URL:")};
+            for (size_t i = 0; i < 2; ++i)
+            {
+                rows->Add(new wxStaticText(&dialog, wxID_STATIC, labels[i]), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+                wxTextCtrl* text =
+                    new wxTextCtrl(&dialog, fields[i].first, wxString(), wxDefaultPosition, wxSize(250, -1));
+                text->SetValidator(wxGenericValidator(fields[i].second));
+                rows->Add(text, 1, wxEXPAND | wxALL, 5);
+            }
+            CreateOkCancelSizer(&dialog, top, wxALL);
+        });
     return dialog.ShowModal() == wxID_OK;
 }
 

@@ -22,8 +22,9 @@ public:
         UrlId
     };
 
-    CEditHrefLangDlg(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position = wxDefaultPosition,
-                     const wxSize& size = wxDefaultSize, long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+    CEditHrefLangDlg(wxWindow* parent, wxWindowID id, const wxString& title,
+                     const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                     long style = wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
     ~CEditHrefLangDlg() override;
 
     // Fills the list control from m_entries: field 0 as the language, field

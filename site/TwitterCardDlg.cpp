@@ -15,9 +15,9 @@
 namespace
 {
 
-const int kTextIds[] = {CTwitterCardDlg::TitleId, CTwitterCardDlg::DescriptionId, CTwitterCardDlg::ImageId,
-                        CTwitterCardDlg::BrowseId, CTwitterCardDlg::AltId, CTwitterCardDlg::SiteId,
-                        CTwitterCardDlg::CreatorId, CTwitterCardDlg::PlayerId, CTwitterCardDlg::WidthId,
+const int kTextIds[] = {CTwitterCardDlg::TitleId,   CTwitterCardDlg::DescriptionId, CTwitterCardDlg::ImageId,
+                        CTwitterCardDlg::BrowseId,  CTwitterCardDlg::AltId,         CTwitterCardDlg::SiteId,
+                        CTwitterCardDlg::CreatorId, CTwitterCardDlg::PlayerId,      CTwitterCardDlg::WidthId,
                         CTwitterCardDlg::HeightId};
 
 } // namespace

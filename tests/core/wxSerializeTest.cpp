@@ -9,6 +9,8 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace
@@ -469,4 +471,171 @@ TEST(wxSerialize, DocumentPointerIsCarried)
     ar.SetDocument(doc);
     EXPECT_EQ(ar.GetDocument(), doc);
     EXPECT_TRUE(ar.IsStoring());
+}
+
+namespace
+{
+// What one pass of readers saw: the values as text, then the error state.
+struct ReadOutcome
+{
+    std::vector<wxString> values;
+    int error = 0;
+    std::vector<std::string> log;
+};
+
+void ReadMixed(wxSerialize& a, ReadOutcome& out)
+{
+    int i = -1;
+    wxString s = "unset";
+    bool b = false;
+    double d = -1;
+    wxUint8 u = 0;
+    wxSize sz;
+    wxArrayString l;
+    wxColour c;
+    wxMemoryBuffer r;
+    for (int n = 0; n < 3; ++n)
+    {
+        a >> i >> s >> b >> d >> u >> sz >> l;
+        SerializeColor(a, c);
+        a.ReadRecord(r);
+        out.values.push_back(wxString::Format("%d|%s|%d|%g|%d|%d,%d|%s|%s|%s", i, s, int(b), d, int(u), sz.x, sz.y,
+                                              wxJoin(l, ','), c.IsOk() ? c.GetAsString(wxC2S_HTML_SYNTAX) : "-",
+                                              std::string(static_cast<const char*>(r.GetData()), r.GetDataLen())));
+    }
+}
+
+Bytes MixedArchive()
+{
+    return Write(
+        [](wxSerialize& a)
+        {
+            wxArrayString list;
+            list.Add("one");
+            list.Add(wxString::FromUTF8("tw\xC3\xB6 \xF0\x9F\x98\x80"));
+            wxMemoryBuffer record;
+            record.AppendData("rec", 3);
+            for (int n = 0; n < 3; ++n)
+            {
+                a << (n * 1000 - 7) << wxString::FromUTF8("text \xE2\x82\xAC ") + wxString::Format("%d", n)
+                  << (n % 2 == 0) << 2.5 * n << wxUint8(n) << wxSize(n, -n) << list;
+                wxColour c(10 * n, 20, 30);
+                SerializeColor(a, c);
+                a.WriteRecord(record);
+            }
+        });
+}
+} // namespace
+
+// Reading straight from a memory stream must behave exactly as reading
+// through the stream calls does: the same values, the same first error and
+// message, for the whole archive and for every cut-short copy of it.
+TEST(wxSerialize, memory_reader_matches_stream_reader_at_every_cut)
+{
+    const Bytes all = MixedArchive();
+    for (size_t cut = 0; cut <= all.size(); ++cut)
+    {
+        SCOPED_TRACE(cut);
+        const Bytes part(all.begin(), all.begin() + cut);
+        ReadOutcome fromMemory, fromStream;
+        {
+            LogCapture log;
+            wxMemoryInputStream in(part.data(), part.size());
+            wxSerialize ar(in);
+            ReadMixed(ar, fromMemory);
+            fromMemory.error = ar.GetErrorCode();
+            fromMemory.log = log.Messages();
+        }
+        {
+            LogCapture log;
+            TrickleStream in(part);
+            wxSerialize ar(in);
+            ReadMixed(ar, fromStream);
+            fromStream.error = ar.GetErrorCode();
+            fromStream.log = log.Messages();
+        }
+        ASSERT_EQ(fromMemory.values, fromStream.values);
+        ASSERT_EQ(fromMemory.error, fromStream.error);
+        ASSERT_EQ(fromMemory.log, fromStream.log);
+        if (cut == all.size())
+        {
+            EXPECT_EQ(fromMemory.error, wxSerialize::ErrNone);
+        }
+    }
+}
+
+// The memory stream's position follows the items, so that a reader can
+// peek at the next type byte through the stream.
+TEST(wxSerialize, memory_stream_position_follows_items)
+{
+    const Bytes bytes = Write([](wxSerialize& a) { a << 5 << wxString("ab") << true; });
+    wxMemoryInputStream in(bytes.data(), bytes.size());
+    wxSerialize ar(in);
+    EXPECT_EQ(in.TellI(), 8);
+    int i = 0;
+    ar >> i;
+    EXPECT_EQ(in.TellI(), 14);
+    EXPECT_EQ(ar.GetInputStream()->Peek(), 's');
+    wxString s;
+    ar >> s;
+    EXPECT_EQ(s, "ab");
+    bool b = false;
+    ar >> b;
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(ar.IsOk());
+    EXPECT_EQ(size_t(in.TellI()), bytes.size());
+}
+
+// Written bytes are collected in blocks: items larger than a block, many
+// items across block ends and a flush before the end all give the same
+// bytes as the item layouts say.
+TEST(wxSerialize, buffered_writing_keeps_every_byte_in_order)
+{
+    wxString big;
+    for (int n = 0; n < 50000; ++n)
+        big << wxUniChar(n % 2 ? 0x1F600 : 'a' + n % 26); // 75,000 units
+    wxMemoryBuffer record;
+    std::string recordBytes(200000, 'r');
+    record.AppendData(recordBytes.data(), recordBytes.size());
+
+    wxMemoryOutputStream out;
+    {
+        wxSerialize ar(out);
+        for (int n = 0; n < 20000; ++n)
+            ar << n;
+        ar << big;
+        ar.WriteRecord(record);
+        // What was written so far reaches the stream on request.
+        EXPECT_EQ(size_t(ar.GetOutputStream()->GetLength()), 8 + 20000 * 6 + 5 + 150000 + 5 + 200000);
+        ar << wxString("end");
+    }
+    Bytes bytes(out.GetLength());
+    out.CopyTo(bytes.data(), bytes.size());
+    ASSERT_EQ(bytes.size(), 8 + 20000 * 6 + 5 + 150000 + 5 + 200000 + 11u);
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        SCOPED_TRACE(pass);
+        std::unique_ptr<wxInputStream> in;
+        if (pass == 0)
+            in = std::make_unique<wxMemoryInputStream>(bytes.data(), bytes.size());
+        else
+            in = std::make_unique<TrickleStream>(bytes);
+        wxSerialize ar(*in);
+        for (int n = 0; n < 20000; ++n)
+        {
+            int v = -1;
+            ar >> v;
+            ASSERT_EQ(v, n);
+        }
+        wxString text, end;
+        wxMemoryBuffer back;
+        ar >> text;
+        EXPECT_TRUE(ar.ReadRecord(back));
+        ar >> end;
+        ASSERT_TRUE(ar.IsOk());
+        EXPECT_EQ(text, big);
+        EXPECT_EQ(std::string(static_cast<const char*>(back.GetData()), back.GetDataLen()), recordBytes);
+        EXPECT_EQ(end, "end");
+    }
 }

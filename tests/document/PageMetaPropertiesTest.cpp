@@ -27,6 +27,8 @@ protected:
     }
     void TearDown() override
     {
+        // The properties point into the site, which goes before the frame.
+        grid->Clear();
         CPageMetaDialogs::SetTwitterCardEditor(nullptr);
         CPageMetaDialogs::SetHrefLangEditor(nullptr);
         CWebEmbeddedPage::SetPagePicker(nullptr);
@@ -74,8 +76,8 @@ TEST_F(PageMetaPropertiesTest, cells_show_the_page_name_or_the_collection_text)
     EXPECT_EQ(card->GetValueAsString(), "(Collection)");
     EXPECT_EQ(hreflang->GetValueAsString(), "(Collection)");
 
-    for (wxPGProperty* property : {static_cast<wxPGProperty*>(card), static_cast<wxPGProperty*>(hreflang),
-                                   grid->GetPropertyByName("Page1")})
+    for (wxPGProperty* property :
+         {static_cast<wxPGProperty*>(card), static_cast<wxPGProperty*>(hreflang), grid->GetPropertyByName("Page1")})
         EXPECT_TRUE(property->HasFlag(wxPG_PROP_NOEDITOR)) << property->GetName();
 }
 

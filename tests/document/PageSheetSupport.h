@@ -43,6 +43,8 @@ protected:
 
     void TearDown() override
     {
+        // The properties point into the site, which goes before the frame.
+        grid->Clear();
         SetWebFontNamesProvider(nullptr);
         CAppContext& context = CAppContext::Get();
         context.GetThemes() = savedThemes;

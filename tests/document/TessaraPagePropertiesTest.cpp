@@ -6,6 +6,7 @@
 
 #include "core/records/Style.h"
 
+#include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
 #include <vector>
@@ -105,8 +106,8 @@ TEST_F(TessaraPagePropertiesTest, a_new_page_shows_its_defaults)
     EXPECT_TRUE(Get("Width")->IsEnabled());
     EXPECT_TRUE(Get("Height")->IsEnabled());
     EXPECT_TRUE(Get("Center in Browser Window")->IsEnabled());
-    for (const char* name : {"Thumb Border Color", "Thumb Border Color - hover", "Thumb Color", "Thumb Color - hover",
-                             "Track Color"})
+    for (const char* name :
+         {"Thumb Border Color", "Thumb Border Color - hover", "Thumb Color", "Thumb Color - hover", "Track Color"})
         EXPECT_TRUE(Get(name)->IsValueUnspecified()) << name;
     EXPECT_FALSE(Get("Preloader Overlay")->IsValueUnspecified());
     EXPECT_FALSE(Get("Text Color")->IsValueUnspecified());
@@ -193,11 +194,9 @@ TEST_F(TessaraPagePropertiesTest, lightbox_and_preloader_lists_come_from_the_shi
     page->m_lightboxScript = "venobox";
     page->m_preloaderImage = "spin";
     Build();
-    EXPECT_EQ(Choices("Lightbox Script"),
-              (std::vector<wxString>{"fancybox", "magnificpopup", "venobox"}));
+    EXPECT_EQ(Choices("Lightbox Script"), (std::vector<wxString>{"fancybox", "magnificpopup", "venobox"}));
     EXPECT_EQ(Shown("Lightbox Script"), "venobox");
-    EXPECT_EQ(Choices("Preloader Image"),
-              (std::vector<wxString>{"(none)", "Bars", "arrow", "spin"}));
+    EXPECT_EQ(Choices("Preloader Image"), (std::vector<wxString>{"(none)", "Bars", "arrow", "spin"}));
     EXPECT_EQ(Get("Preloader Image")->GetChoiceSelection(), 3);
 
     page->m_lightboxScript = "FancyBox";
@@ -242,9 +241,8 @@ TEST_F(TessaraPagePropertiesTest, favourite_icons_show_one_field_each)
 
 TEST_F(TessaraPagePropertiesTest, visibility_follows_background_mode_redirect_and_master_page)
 {
-    const char* const background[] = {"Background Color",     "Background Image", "Background Size",
-                                       "Horizontal Alignment", "Gradient Color",   "Gradient Style",
-                                       "Repeat",               "Vertical Alignment"};
+    const char* const background[] = {"Background Color", "Background Image", "Background Size", "Horizontal Alignment",
+                                      "Gradient Color",   "Gradient Style",   "Repeat",          "Vertical Alignment"};
     struct Case
     {
         int mode;
@@ -287,4 +285,32 @@ TEST_F(TessaraPagePropertiesTest, visibility_follows_background_mode_redirect_an
     grid->DeleteProperty(Get("URL"));
     page->UpdatePropertyVisibility(grid);
     EXPECT_TRUE(Visible("Delay"));
+}
+
+TEST_F(TessaraPagePropertiesTest, sheet_fills_the_inspector_page_of_a_grid_manager)
+{
+    wxPropertyGridManager* manager = new wxPropertyGridManager(frame, wxID_ANY, wxDefaultPosition, wxSize(480, 380),
+                                                               wxPG_TOOLBAR | wxPG_DESCRIPTION);
+    wxPropertyGridPage* properties = manager->AddPage("Properties");
+    page->m_style.BackgroundMode[0] = 3;
+    page->CreateProperties(properties);
+    EXPECT_TRUE(properties->GetPropertyByName("Favorites Icon (64x64)"));
+    EXPECT_TRUE(properties->GetPropertyByName("Background Color")->HasFlag(wxPG_PROP_HIDDEN));
+    EXPECT_TRUE(properties->GetPropertyByName("Delay")->HasFlag(wxPG_PROP_HIDDEN));
+    EXPECT_FALSE(properties->GetPropertyByName("Background Mode")->HasFlag(wxPG_PROP_HIDDEN));
+    properties->Clear();
+    manager->Destroy();
+}
+
+TEST_F(TessaraPagePropertiesTest, stored_numbers_outside_a_choice_list_build_without_a_selection)
+{
+    page->m_direction = 9;
+    page->m_jQueryVersion = -1;
+    page->m_style.BackgroundMode[0] = 5;
+    Build();
+    EXPECT_EQ(Get("Direction")->GetChoiceSelection(), wxNOT_FOUND);
+    EXPECT_EQ(Get("jQuery Version")->GetChoiceSelection(), wxNOT_FOUND);
+    // A mode that the sheet does not offer shows no background property.
+    EXPECT_FALSE(Visible("Background Color"));
+    EXPECT_FALSE(Visible("Background Image"));
 }

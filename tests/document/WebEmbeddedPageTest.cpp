@@ -509,3 +509,36 @@ TEST(WebEmbeddedPage, OffScreenTheFitWaitsForTheNextDrawingOrOutput)
     EXPECT_EQ(s.embedded->m_rect, wxRect(100, 40, 300, 200));
     EXPECT_FALSE(s.embedded->m_needsRebuild);
 }
+
+TEST(WebEmbeddedPage, ThePagePickerSetsTheReferenceAndCancelChangesNothing)
+{
+    EmbeddedSite s;
+    CTessaraPageItem* other = s.site.AddItem(wxS("other"));
+    s.embedded->GetEmbeddedPage();
+    int preselected = -2;
+    bool confirm = false;
+    CWebEmbeddedPage::SetPagePicker(
+        [&](CTessaraDoc*, CTessaraPageItem*, int preselect, int& chosen)
+        {
+            preselected = preselect;
+            chosen = other->m_pageId;
+            return confirm;
+        });
+    s.embedded->Edit();
+    EXPECT_EQ(preselected, s.shown->m_pageId);
+    EXPECT_EQ(s.embedded->m_page, CTessaraDoc::MakePageLink(s.shown->m_pageId));
+    EXPECT_EQ(s.embedded->m_embeddedPageItem, s.shown);
+
+    confirm = true;
+    s.embedded->Edit();
+    EXPECT_EQ(s.embedded->m_page, CTessaraDoc::MakePageLink(other->m_pageId));
+    EXPECT_EQ(s.embedded->GetEmbeddedPage(), other);
+    EXPECT_TRUE(s.host->m_page.IsModified());
+
+    // A reference by name preselects nothing.
+    s.embedded->SetLink(0, wxS("shown"));
+    confirm = false;
+    s.embedded->Edit();
+    EXPECT_EQ(preselected, -1);
+    CWebEmbeddedPage::SetPagePicker(nullptr);
+}

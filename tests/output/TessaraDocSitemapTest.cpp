@@ -68,7 +68,7 @@ struct SitemapSite : ObjectTestSite
     CTessaraPageItem* hiddenChild;
 };
 
-const wxString SchemaPath = wxString(CORVELA_SHARED_DATA_DIR) + "/sitemap.xsd";
+const wxString SchemaPath = wxString(CORVELA_TEST_DATA_DIR) + "/sitemap/sitemap.xsd";
 } // namespace
 
 TEST(TessaraDocSitemap, SitemapListsEveryPageAndIsValidAgainstTheSchema)

@@ -35,6 +35,8 @@ protected:
     }
     void TearDown() override
     {
+        // The properties point into the site, which goes before the frame.
+        grid->Clear();
         CPageMetaDialogs::SetTwitterCardEditor(nullptr);
         CPageMetaDialogs::SetHrefLangEditor(nullptr);
         CWebEmbeddedPage::SetPagePicker(nullptr);
