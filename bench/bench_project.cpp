@@ -29,16 +29,24 @@ struct OpeningDoc : public CTessaraDoc
     using CTessaraDoc::DoOpenDocument;
 };
 
+// A scratch folder for the bench's project files, removed when the bench
+// ends.
+struct BenchScratch
+{
+    BenchScratch()
+    {
+        path = wxFileName::CreateTempFileName("corvela-bench-");
+        wxRemoveFile(path);
+        wxFileName::Mkdir(path, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    }
+    ~BenchScratch() { wxFileName::Rmdir(path, wxPATH_RMDIR_RECURSIVE); }
+    wxString path;
+};
+
 wxString BenchFolder()
 {
-    static wxString folder;
-    if (folder.empty())
-    {
-        folder = wxFileName::CreateTempFileName("corvela-bench-");
-        wxRemoveFile(folder);
-        wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    }
-    return folder;
+    static BenchScratch scratch;
+    return scratch.path;
 }
 
 // One site per page count, built once.

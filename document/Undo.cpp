@@ -32,47 +32,6 @@ private:
     std::string m_data;
 };
 
-// Reads a snapshot's bytes in place, without the buffered stream layer.
-class BytesInputStream : public wxInputStream
-{
-public:
-    BytesInputStream(const char* data, size_t size) : m_data(data), m_size(size) {}
-    wxFileOffset GetLength() const override { return static_cast<wxFileOffset>(m_size); }
-    bool IsSeekable() const override { return true; }
-
-protected:
-    size_t OnSysRead(void* buffer, size_t size) override
-    {
-        const size_t left = m_size - m_position;
-        if (left == 0)
-        {
-            m_lasterror = wxSTREAM_EOF;
-            return 0;
-        }
-        const size_t count = size < left ? size : left;
-        std::memcpy(buffer, m_data + m_position, count);
-        m_position += count;
-        return count;
-    }
-    wxFileOffset OnSysSeek(wxFileOffset offset, wxSeekMode mode) override
-    {
-        wxFileOffset target = offset;
-        if (mode == wxFromCurrent)
-            target += static_cast<wxFileOffset>(m_position);
-        else if (mode == wxFromEnd)
-            target += static_cast<wxFileOffset>(m_size);
-        if (target < 0 || target > static_cast<wxFileOffset>(m_size))
-            return wxInvalidOffset;
-        m_position = static_cast<size_t>(target);
-        return target;
-    }
-    wxFileOffset OnSysTell() const override { return static_cast<wxFileOffset>(m_position); }
-
-private:
-    const char* m_data;
-    size_t m_size;
-    size_t m_position = 0;
-};
 } // namespace
 
 void BindArchiveToDocument(wxSerialize& archive, CTessaraDoc* document)
@@ -153,7 +112,8 @@ bool RestoreUndoSnapshot(CUndo& undo, const wxMemoryOutputStream& snapshot)
     undo.DeleteContents();
     const wxStreamBuffer* buffer = snapshot.GetOutputStreamBuffer();
     const size_t size = buffer ? static_cast<size_t>(snapshot.GetLength()) : 0;
-    BytesInputStream input(buffer ? static_cast<const char*>(buffer->GetBufferStart()) : "", size);
+    // Read in place: the archive reads items straight from a memory stream.
+    wxMemoryInputStream input(buffer ? buffer->GetBufferStart() : "", size);
     wxSerialize archive(input, 0, wxEmptyString);
     BindArchiveToDocument(archive, undo.m_archiveDocument);
     return undo.Serialize(archive);
