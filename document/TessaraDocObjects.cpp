@@ -194,7 +194,9 @@ void CTessaraDoc::MarkPageModified(CTessaraPageItem* pageItem)
     if (!pageItem)
         return;
     pageItem->m_page.SetModified(true);
-    if (m_propagationDepth == 0)
+    // Passing a change on walks the whole pages tree: skipped while no page
+    // can show another, so bulk edits stay linear.
+    if (m_propagationDepth == 0 && CWebEmbeddedPage::GetLiveCount() > 0)
         PropagatePageChange(pageItem, nullptr);
 }
 

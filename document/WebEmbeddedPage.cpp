@@ -21,6 +21,7 @@
 #include <wx/settings.h>
 
 #include <algorithm>
+#include <atomic>
 
 wxIMPLEMENT_DYNAMIC_CLASS(CWebEmbeddedPage, CTessaraObject);
 wxIMPLEMENT_DYNAMIC_CLASS(wxEmbeddedPageProperty, wxPGProperty);
@@ -179,17 +180,32 @@ void CEmbeddedPageCall::SetCurrentPageItem()
 // ---------------------------------------------------------------------------
 // Construction
 
+namespace
+{
+std::atomic<int> g_liveEmbeddedPages{0};
+} // namespace
+
 CWebEmbeddedPage::CWebEmbeddedPage()
 {
+    ++g_liveEmbeddedPages;
     Init();
 }
 
 CWebEmbeddedPage::CWebEmbeddedPage(const wxRect& rect) : CTessaraObject(rect)
 {
+    ++g_liveEmbeddedPages;
     Init();
 }
 
-CWebEmbeddedPage::~CWebEmbeddedPage() = default;
+CWebEmbeddedPage::~CWebEmbeddedPage()
+{
+    --g_liveEmbeddedPages;
+}
+
+int CWebEmbeddedPage::GetLiveCount()
+{
+    return g_liveEmbeddedPages.load();
+}
 
 void CWebEmbeddedPage::Init()
 {

@@ -34,6 +34,10 @@ public:
     explicit CWebEmbeddedPage(const wxRect& rect);
     ~CWebEmbeddedPage() override;
 
+    // How many embedded page objects (master page objects included) exist in
+    // the process; while there are none, no page change needs passing on.
+    static int GetLiveCount();
+
     // -----------------------------------------------------------------------
     // The shown page.
 
