@@ -8,6 +8,7 @@
 #include "platform/FontFiles.h"
 #include "platform/imagwebp.h"
 #include "site/PageMetaDialogs.h"
+#include "site/publish/PublishProgressDlg.h"
 #include "site/SiteDialogs.h"
 #include "site/code/ObjectHtmlDlg.h"
 
@@ -76,6 +77,7 @@ bool CTessaraApp::OnInit()
     RegisterObjectHtmlDlg();
     RegisterEmbeddedPageOutput();
     RegisterPageMetaDialogs();
+    RegisterPublishProgressDialog();
     wxColourPickerPopup::RegisterPropertyPopup();
 
     m_mainFrame = new CMainFrame();

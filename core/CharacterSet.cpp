@@ -1,5 +1,7 @@
 #include "core/CharacterSet.h"
 
+#include "core/TextHelpers.h"
+
 #include <iterator>
 
 namespace
@@ -50,11 +52,13 @@ wxString CCharacterSet::GetName(int index) const
 
 wxString CCharacterSet::GetCharset(int index) const
 {
-    const wxString name = GetName(index);
-    const int open = name.Find('(');
-    if (open == wxNOT_FOUND)
-        return name;
-    const wxString rest = name.Mid(open + 1);
-    const int close = rest.Find(')');
-    return close == wxNOT_FOUND ? rest : rest.Left(close);
+    return index >= 0 && index < kCount ? GetTextInParentheses(kNames[index]) : wxString();
+}
+
+int CCharacterSet::FindCharset(const wxString& charset) const
+{
+    for (int i = kCount - 1; i >= 0; --i)
+        if (GetCharset(i).IsSameAs(charset, false))
+            return i;
+    return -1;
 }

@@ -16,4 +16,7 @@ public:
     // Index 0 to GetCount() - 1; an empty text outside.
     wxString GetName(int index) const;
     wxString GetCharset(int index) const;
+    // The entry whose charset equals the text, ignoring letter case (the last
+    // one when several match); -1 when none does.
+    int FindCharset(const wxString& charset) const;
 };

@@ -165,6 +165,17 @@ const Language kLanguages[] = {
 
 const int kCount = static_cast<int>(std::size(kLanguages));
 
+const Language kTranslationLanguages[] = {
+    {L"en", L"English"},    {L"fr", L"French"},    {L"de", L"German"},     {L"it", L"Italian"},   {L"es", L"Spanish"},
+    {L"pt", L"Portuguese"}, {L"ru", L"Russian"},   {L"jp", L"Japanese"},   {L"zh", L"Chinese"},   {L"kr", L"Korean"},
+    {L"ar", L"Arabic"},     {L"hi", L"Hindi"},     {L"id", L"Indonesian"}, {L"ms", L"Malay"},     {L"th", L"Thai"},
+    {L"vi", L"Vietnamese"}, {L"tr", L"Turkish"},   {L"gr", L"Greek"},      {L"he", L"Hebrew"},    {L"nl", L"Dutch"},
+    {L"pl", L"Polish"},     {L"sv", L"Swedish"},   {L"da", L"Danish"},     {L"no", L"Norwegian"}, {L"fi", L"Finnish"},
+    {L"cz", L"Czech"},      {L"hu", L"Hungarian"}, {L"ro", L"Romanian"},   {L"sk", L"Slovak"},
+};
+
+const unsigned int kTranslationCount = static_cast<unsigned int>(std::size(kTranslationLanguages));
+
 } // namespace
 
 int CLanguageID::GetCount() const
@@ -180,4 +191,27 @@ wxString CLanguageID::GetName(int index) const
 wxString CLanguageID::GetCode(int index) const
 {
     return index >= 0 && index < kCount ? wxString(kLanguages[index].code) : wxString();
+}
+
+int CLanguageID::FindCode(const wxString& code) const
+{
+    for (int i = kCount - 1; i >= 0; --i)
+        if (code.IsSameAs(kLanguages[i].code, false))
+            return i;
+    return -1;
+}
+
+unsigned int GetTranslationLanguageCount()
+{
+    return kTranslationCount;
+}
+
+wxString GetTranslationLanguageName(unsigned int index)
+{
+    return kTranslationLanguages[index < kTranslationCount ? index : 0].name;
+}
+
+wxString GetTranslationLanguageCode(unsigned int index)
+{
+    return kTranslationLanguages[index < kTranslationCount ? index : 0].code;
 }

@@ -457,23 +457,12 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
     if (m_previewAsHtml)
         text = RemovePhpCode(text);
 
-    wxCharBuffer bytes;
-    const wxString charset = m_charset.empty() ? wxString(wxS("UTF-8")) : m_charset;
-    if (charset.IsSameAs(wxS("UTF-8"), false))
-        bytes = text.utf8_str();
-    else
-    {
-        wxCSConv conv(charset);
-        if (conv.IsOk())
-            bytes = text.mb_str(conv);
-        if (!text.empty() && bytes.length() == 0)
-        {
-            m_errors.push_back(
-                wxString::Format(_("The page %s cannot be written in the character set %s."), path, charset));
-            wxLogError(wxS("%s"), m_errors.back());
-            return false;
-        }
-    }
+    // --- changed by LEAF1: the bytes always match the charset declaration
+    // (UTF-8 with a corrected declaration when the charset cannot hold the
+    // text).
+    wxString charset;
+    const wxCharBuffer bytes = EncodePageText(text, m_charset, charset);
+    // --- end LEAF1
 
     // Written beside the old file and renamed over it only when complete.
     wxTempFile file(path);

@@ -320,4 +320,49 @@ private:
     void ClearHtmlObjects();
 
     wxDECLARE_DYNAMIC_CLASS(CHtmlGenerator);
+
+    // --- added by LEAF2: Google fonts hosted with the site, icon-library web fonts
+public:
+    // Fetches the font service's CSS at `address` (https only) for the family
+    // ("+" for blanks), keeps it in the cache folder "downloads" of the user
+    // data folder, saves the WOFF (or, with woff2, the WOFF2) fonts it names
+    // there under names made from the family, weight and style, and adds or
+    // updates the family's web-font entries. Failures leave fewer entries.
+    void DownloadGoogleFont(const wxString& family, const wxString& address, bool woff2);
+    // Appends one web-font entry per library of m_iconLibraries other than
+    // "Font Awesome", with the font files found in the library's folder.
+    void AddIconLibraryFonts();
+    // The font service host: setting "GoogleFontsHost" ("host" or
+    // "host:port"), "fonts.googleapis.com" when unset or malformed.
+    static wxString GetGoogleFontsHost();
+    // "https://" + GetGoogleFontsHost() + "/css".
+    static wxString GetGoogleFontsCssAddress();
+    // PEM file of the authorities trusted for font downloads; empty: the
+    // system's.
+    wxString m_googleFontsCaFile;
+    // --- end LEAF2
+
+    // --- added by LEAF1: page bytes that always match the declared charset
+public:
+    // The page text as bytes of `charset` (UTF-8 when empty). When the
+    // charset is unknown or cannot hold every character of the text, the
+    // bytes are UTF-8 instead and the head's declarations of that charset
+    // ("charset=...") are changed to say UTF-8, so the bytes never contradict
+    // the declaration. `usedCharset` receives the charset of the bytes.
+    static wxCharBuffer EncodePageText(const wxString& text, const wxString& charset, wxString& usedCharset);
+    // --- end LEAF1
 };
+
+// --- added by LEAF1: output sub-folders and generated text files
+// The sub-folder of the output folder that a file goes into by its type
+// (the publish-folder setting of its extension; "x.css", "x.js" and "x.ttf"
+// stand for style sheets, scripts and fonts), possibly empty. A setting that
+// would lead outside the output folder gives an empty sub-folder. With a
+// non-empty output folder the folder output/sub is created when missing;
+// with an empty one nothing is created and the result is the same.
+wxString PrepareOutputSubfolder(const wxString& outputFolder, const wxString& fileName);
+// Writes the text as UTF-8 (after a byte-order mark when `bom` is set), no
+// line ends changed. An existing file is replaced only by the complete new
+// one. False, with the reason logged, when the file could not be written.
+bool WriteTextFile(const wxString& path, const wxString& text, bool bom);
+// --- end LEAF1

@@ -3,21 +3,28 @@
 // the publishing-progress dialog, and the publish flags cleared afterwards.
 #include "document/TessaraDoc.h"
 
+#include "core/AppContext.h"
+#include "core/FileHelpers.h"
 #include "core/WorkFolders.h"
+#include "document/DocumentServices.h"
 #include "document/TessaraPageItem.h"
 #include "document/TessaraViewBase.h"
+#include "output/PublishRun.h"
 #include "output/PublishServices.h"
 
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/stdpaths.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
 bool IsListed(const std::vector<CTessaraPageItem*>* items, CTessaraPageItem* item)
 {
-    return items && std::find(items->begin(), items->end(), item) != items->end();
+    // The list is sorted: the filter may hold back every page.
+    return items && std::binary_search(items->begin(), items->end(), item, std::less<CTessaraPageItem*>());
 }
 } // namespace
 
@@ -106,12 +113,16 @@ void CTessaraDoc::Publish()
     default:
         break;
     }
+    const wxString filter = choices.files == 4 ? choices.filter : wxString();
     std::vector<CTessaraPageItem*> failed;
     for (const GeneratedFile& file : generated)
     {
-        if (!file.ok)
+        // A page that is not written, or whose file the filter holds back,
+        // is not sent and keeps its flags.
+        if (!file.ok || !PublishFilterAccepts(filter, wxFileName(file.path).GetFullName()))
             failed.push_back(file.item);
     }
+    std::sort(failed.begin(), failed.end(), std::less<CTessaraPageItem*>());
 
     // The writers log their own failures; the pages are published anyway.
     if (siteFiles)
@@ -121,19 +132,30 @@ void CTessaraDoc::Publish()
     }
     WriteSearchIndex(folder);
 
-    if (choices.backup == 2)
+    // The project backup goes to the local backup folder, never into the
+    // work folder: everything there is published to the web.
+    if (choices.backup != 0)
     {
-        wxString zipPath = folder;
-        if (!zipPath.EndsWith(wxS("/")))
-            zipPath += wxS("/");
-        // Only the title's file name: the archive stays in the work folder.
-        zipPath += wxFileName(GetTitle()).GetFullName();
-        if (zipPath.Replace(wxS(".cvl"), wxS(".zip")) == 0)
-            zipPath += wxS(".zip");
-        ExportZip(zipPath);
+        wxString backupFolder = CDocumentServices::Get().BackupFolder;
+        if (backupFolder.empty())
+            backupFolder = CAppContext::Get().GetUserDataFolder();
+        if (backupFolder.empty())
+            backupFolder = wxStandardPaths::Get().GetUserDataDir();
+        if (CDocumentServices::Get().BackupFolder.empty())
+            backupFolder += wxS("/backups");
+        if (!MakeDirectory(backupFolder))
+            wxLogError(_("The backup folder \"%s\" could not be created."), backupFolder);
+        else if (choices.backup == 2)
+        {
+            // Only the title's file name, inside the backup folder.
+            wxString zipName = wxFileName(GetTitle()).GetFullName();
+            if (zipName.Replace(wxS(".cvl"), wxS(".zip")) == 0)
+                zipName += wxS(".zip");
+            ExportZip(AddTrailingSlash(backupFolder) + zipName);
+        }
+        else
+            BackupProjectFile(backupFolder);
     }
-    else if (choices.backup == 1)
-        BackupProjectFile(folder);
 
     PublishRun run;
     run.location = choices.location;

@@ -267,6 +267,19 @@ DownloadResult Fetch(const wxString& url, Sink& sink, const DownloadOptions& opt
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, OnData);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    // --- added by LEAF2: https-only transfers, user agent, private authorities
+    const wxScopedCharBuffer userAgent = options.userAgent.utf8_str();
+    if (!options.userAgent.empty())
+        curl_easy_setopt(c, CURLOPT_USERAGENT, userAgent.data());
+    const wxScopedCharBuffer caFile = options.caFile.fn_str();
+    if (!options.caFile.empty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, caFile.data());
+    if (options.httpsOnly)
+    {
+        curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");
+        curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    }
+    // --- end LEAF2
 
     const CURLcode code = curl_easy_perform(c);
 

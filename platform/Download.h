@@ -35,6 +35,13 @@ struct DownloadOptions
     long stallTimeoutSeconds = 30; // no data at all for this long
     uint64_t maxBytes = 256ull * 1024 * 1024;
     long maxRedirects = 10;
+    // --- added by LEAF2: the web-font download needs https only, its own
+    // user agent (the font service picks the font format by it) and, in
+    // tests, a private certificate authority.
+    bool httpsOnly = false; // refuse http, also for redirects
+    wxString userAgent;     // empty: the program's own
+    wxString caFile;        // PEM file of trusted authorities; empty: the system's
+    // --- end LEAF2
 };
 
 struct DownloadResult

@@ -1,5 +1,6 @@
 #include "core/SafeFileWriter.h"
 
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -20,14 +21,8 @@
 
 namespace
 {
-std::string ReadAll(const wxString& path)
-{
-    std::ifstream in(path.utf8_string(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
+using filebytes::ReadAll;
 bool WriteText(const wxString& path, const std::string& text, wxString* error = nullptr)
 {
     return CSafeFileWriter::Write(

@@ -3,6 +3,7 @@
 #include "document/TessaraDoc.h"
 
 #include "core/WorkFolders.h"
+#include "document/DocumentServices.h"
 #include "document/TessaraPageItem.h"
 #include "tests/objects/ObjectTestSite.h"
 #include "tests/output/GenerationTestSite.h"
@@ -191,16 +192,30 @@ TEST(TessaraDocPublish, SelectedPageScopes)
     EXPECT_FALSE(wxFileExists(env.WorkRoot() + "/~publish/index.html"));
 }
 
-TEST(TessaraDocPublish, ZipBackupIsNamedAfterTheProject)
+TEST(TessaraDocPublish, project_backup_goes_to_the_backup_folder_never_into_the_web_folder)
 {
-    WorkFolderEnvironment env;
-    PublishSite site;
-    const wxString project = env.Scratch().MakeFolder("project") + "/mysite.cvl";
-    ASSERT_TRUE(site.document.WriteProjectCopy(project));
-    site.document.SetFilename(project);
-    site.Answer(0, 0, 2);
-    site.document.Publish();
-    EXPECT_TRUE(wxFileExists(env.WorkRoot() + "/~publish/mysite.zip"));
+    struct Case
+    {
+        int backup;
+        const char* name;
+    };
+    for (const Case& c : {Case{2, "mysite.zip"}, Case{1, "mysite.cvl"}})
+    {
+        SCOPED_TRACE(c.name);
+        WorkFolderEnvironment env;
+        PublishSite site;
+        const wxString saved = CDocumentServices::Get().BackupFolder;
+        CDocumentServices::Get().BackupFolder = env.Scratch().File("backups");
+        const wxString project = env.Scratch().MakeFolder("project") + "/mysite.cvl";
+        ASSERT_TRUE(site.document.WriteProjectCopy(project));
+        site.document.SetFilename(project);
+        site.Answer(0, 0, c.backup);
+        site.document.Publish();
+        CDocumentServices::Get().BackupFolder = saved;
+        EXPECT_TRUE(wxFileExists(env.Scratch().File("backups/") + c.name));
+        EXPECT_FALSE(wxFileExists(env.WorkRoot() + "/~publish/" + c.name));
+        EXPECT_TRUE(wxFileExists(env.WorkRoot() + "/~publish/index.html"));
+    }
 }
 
 TEST(TessaraDocPublish, publish_folder_that_is_a_link_is_refused)

@@ -1,5 +1,6 @@
 #include "platform/FtpsClient.h"
 #include "tests/platform/TestServers.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,9 @@ using testservers::ServerProcess;
 namespace
 {
 
+using filebytes::ReadAll;
+using filebytes::Payload;
+
 const char* const kPython = "/usr/bin/python3";
 const char* const kUser = "publisher";
 const char* const kPassword = "Pw-7x!q9secret";
@@ -32,26 +36,6 @@ bool HavePyftpdlib()
 {
     return testservers::IsExecutable(kPython) &&
            testservers::Run({kPython, "-c", "import pyftpdlib.handlers, OpenSSL"}) == 0;
-}
-
-std::string ReadAll(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string data;
-    if (file.IsOpened())
-    {
-        data.resize(static_cast<size_t>(file.Length()));
-        file.Read(data.data(), data.size());
-    }
-    return data;
-}
-
-std::string Payload(size_t size, int seed)
-{
-    std::string data(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        data[i] = static_cast<char>((i * 131 + static_cast<size_t>(seed) * 17 + 7) % 251);
-    return data;
 }
 
 // A self-signed certificate for "localhost" and 127.0.0.1, made once.

@@ -4,6 +4,7 @@
 // a wrong password is still tested against the real server.
 #include "platform/SftpClient.h"
 #include "tests/platform/TestServers.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +22,12 @@ using testservers::ServerProcess;
 namespace
 {
 
+using filebytes::ReadAll;
+using filebytes::Payload;
+
 const char* const kSshd = "/usr/sbin/sshd";
 const char* const kKeygen = "/usr/bin/ssh-keygen";
 const char* const kWrongPassword = "Not-The-Pw-8812";
-
-std::string ReadAll(const wxString& path)
-{
-    wxFFile file(path, "rb");
-    std::string data;
-    if (file.IsOpened())
-    {
-        data.resize(static_cast<size_t>(file.Length()));
-        file.Read(data.data(), data.size());
-    }
-    return data;
-}
-
-std::string Payload(size_t size, int seed)
-{
-    std::string data(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        data[i] = static_cast<char>((i * 37 + static_cast<size_t>(seed) * 11 + 3) % 253);
-    return data;
-}
 
 std::string CurrentUser()
 {

@@ -1,0 +1,462 @@
+#include "output/GoogleFontDownload.h"
+#include "core/AppContext.h"
+#include "output/HtmlGenerator.h"
+#include "tests/output/WorkFolderEnvironment.h"
+#include "tests/support/LocalHttpServer.h"
+#include "tests/support/ScratchFolder.h"
+
+#include <gtest/gtest.h>
+#include <wx/config.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// An https server on 127.0.0.1 with a certificate made by the openssl tool
+// for this run. It answers from a table of targets and records each request
+// with its user agent.
+class TlsFontServer
+{
+public:
+    struct Response
+    {
+        int status = 200;
+        std::string body;
+        std::string location; // a redirect target
+        std::string woffBody; // the answer to the WOFF browser, when set
+    };
+
+    explicit TlsFontServer(const wxString& folder)
+    {
+        m_certFile = folder + "/cert.pem";
+        const wxString keyFile = folder + "/key.pem";
+        const std::string key(keyFile.utf8_str()), cert(m_certFile.utf8_str());
+        const char* const argv[] = {"openssl",
+                                    "req",
+                                    "-x509",
+                                    "-newkey",
+                                    "ec",
+                                    "-pkeyopt",
+                                    "ec_paramgen_curve:P-256",
+                                    "-nodes",
+                                    "-days",
+                                    "1",
+                                    "-subj",
+                                    "/CN=127.0.0.1",
+                                    "-addext",
+                                    "subjectAltName=IP:127.0.0.1",
+                                    "-keyout",
+                                    key.c_str(),
+                                    "-out",
+                                    cert.c_str(),
+                                    nullptr};
+        m_ready = wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE | wxEXEC_HIDE_CONSOLE) == 0;
+        m_ctx = SSL_CTX_new(TLS_server_method());
+        m_ready = m_ready && SSL_CTX_use_certificate_file(m_ctx, m_certFile.fn_str(), SSL_FILETYPE_PEM) == 1 &&
+                  SSL_CTX_use_PrivateKey_file(m_ctx, keyFile.fn_str(), SSL_FILETYPE_PEM) == 1;
+
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        int yes = 1;
+        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        ::listen(m_listener, 16);
+        m_thread = std::thread([this] { Run(); });
+    }
+
+    ~TlsFontServer()
+    {
+        m_stopping = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        ::close(m_listener);
+        m_thread.join();
+        SSL_CTX_free(m_ctx);
+    }
+
+    bool IsReady() const { return m_ready; }
+    const wxString& CertificateFile() const { return m_certFile; }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(m_port); }
+    std::string Url(const std::string& path) const { return "https://" + Host() + path; }
+
+    void Serve(const std::string& target, const Response& response)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_responses[target] = response;
+    }
+
+    // "target|user agent" of every request.
+    std::vector<std::string> Requests() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requests;
+    }
+
+    bool WasAsked(const std::string& target) const
+    {
+        for (const std::string& request : Requests())
+            if (request.compare(0, target.size() + 1, target + "|") == 0)
+                return true;
+        return false;
+    }
+
+private:
+    void Run()
+    {
+        while (!m_stopping)
+        {
+            const int connection = ::accept(m_listener, nullptr, nullptr);
+            if (connection < 0)
+                break;
+            SSL* ssl = SSL_new(m_ctx);
+            SSL_set_fd(ssl, connection);
+            if (SSL_accept(ssl) == 1)
+                Answer(ssl);
+            SSL_free(ssl);
+            ::close(connection);
+        }
+    }
+
+    void Answer(SSL* ssl)
+    {
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536)
+        {
+            const int got = SSL_read(ssl, buffer, sizeof buffer);
+            if (got <= 0)
+                return;
+            request.append(buffer, size_t(got));
+        }
+        const size_t first = request.find(' ');
+        const size_t second = request.find(' ', first + 1);
+        if (first == std::string::npos || second == std::string::npos)
+            return;
+        const std::string target = request.substr(first + 1, second - first - 1);
+        std::string agent;
+        const size_t at = request.find("\r\nUser-Agent: ");
+        if (at != std::string::npos)
+            agent = request.substr(at + 14, request.find("\r\n", at + 14) - at - 14);
+
+        Response response{404, "not found", "", ""};
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_requests.push_back(target + "|" + agent);
+            const auto found = m_responses.find(target);
+            if (found != m_responses.end())
+                response = found->second;
+        }
+        const std::string& body = (!response.woffBody.empty() && agent.find("rv:27.0") != std::string::npos)
+                                      ? response.woffBody
+                                      : response.body;
+        std::string answer = "HTTP/1.1 " + std::to_string(response.status) +
+                             " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n";
+        if (!response.location.empty())
+            answer += "Location: " + response.location + "\r\n";
+        answer += "\r\n" + body;
+        SSL_write(ssl, answer.data(), int(answer.size()));
+        SSL_shutdown(ssl);
+    }
+
+    wxString m_certFile;
+    bool m_ready = false;
+    SSL_CTX* m_ctx = nullptr;
+    int m_listener = -1;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+    mutable std::mutex m_mutex;
+    std::map<std::string, Response> m_responses;
+    std::vector<std::string> m_requests;
+};
+
+const std::string Woff2Bytes = std::string("wOF2") + std::string(300, '\x02');
+const std::string WoffBytes = std::string("wOFF") + std::string(200, '\x01');
+const std::string ItalicBytes = std::string("wOF2") + std::string(100, '\x03');
+
+std::string ReadBytes(const wxString& path)
+{
+    wxFFile file(path, "rb");
+    std::string bytes;
+    if (!file.IsOpened())
+        return bytes;
+    bytes.resize(size_t(file.Length()));
+    file.Read(bytes.data(), bytes.size());
+    return bytes;
+}
+
+std::set<wxString> FilesIn(const wxString& folder)
+{
+    std::set<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.IsOpened() && dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_DIRS | wxDIR_HIDDEN);
+         more; more = dir.GetNext(&name))
+        names.insert(name);
+    return names;
+}
+
+std::vector<wxString> Entries(const wxArrayString& list)
+{
+    return std::vector<wxString>(list.begin(), list.end());
+}
+
+std::string FontFace(const std::string& weight, const std::string& style, const std::string& src)
+{
+    return "@font-face {\n  font-family: 'Test Font';\n  font-style: " + style + ";\n  font-weight: " + weight +
+           ";\n  src: " + src + ";\n}\n";
+}
+
+class GoogleFontDownloadTest : public ::testing::Test
+{
+protected:
+    GoogleFontDownloadTest() : m_server(m_scratch.Path())
+    {
+        m_oldUserData = CAppContext::Get().GetUserDataFolder();
+        CAppContext::Get().SetUserDataFolder(m_scratch.File("user"));
+        m_cache = m_scratch.File("user/downloads");
+    }
+    ~GoogleFontDownloadTest() override { CAppContext::Get().SetUserDataFolder(m_oldUserData); }
+
+    void SetUp() override { ASSERT_TRUE(m_server.IsReady()) << "openssl could not make a test certificate"; }
+
+    // The CSS of one family: accepted WOFF2, WOFF and italic sources beside
+    // sources that must never be saved.
+    void ServeMixedCss()
+    {
+        const std::string css =
+            "/* latin */\n" + FontFace("400", "normal", "url(" + m_server.Url("/s/a1b2.woff2") + ") format('woff2')") +
+            FontFace("700", "normal", "url(" + m_server.Url("/s/c3d4.woff") + ") format('woff')") +
+            FontFace("300", "normal", "url(" + m_server.Url("/s/e5f6.ttf") + ") format('truetype')") +
+            FontFace("500", "normal", "url(" + m_plain.Base() + "/s/a1b2.woff2) format('woff2')") +
+            FontFace("600", "normal", "url(../../../../escaped.woff2) format('woff2')") +
+            FontFace("800", "normal", "url(" + m_server.Url("/s/redirect.woff2") + ") format('woff2')") +
+            FontFace("900", "normal", "url(" + m_server.Url("/s/page.woff2") + ") format('woff2')") +
+            FontFace("400", "italic", "url(" + m_server.Url("/s/g7h8.woff2") + ") format('woff2')");
+        m_server.Serve(Query, {200, css, "", ""});
+        m_server.Serve("/s/a1b2.woff2", {200, Woff2Bytes, "", ""});
+        m_server.Serve("/s/c3d4.woff", {200, WoffBytes, "", ""});
+        m_server.Serve("/s/e5f6.ttf", {200, "\x00\x01\x00\x00 a truetype font", "", ""});
+        // A plain-http server that would hand out a valid font.
+        m_plain.Serve("/s/a1b2.woff2", Woff2Bytes);
+        m_server.Serve("/s/redirect.woff2", {302, "", m_plain.Base() + "/s/a1b2.woff2", ""});
+        m_server.Serve("/s/page.woff2", {200, "<html>not a font</html>", "", ""});
+        m_server.Serve("/s/g7h8.woff2", {200, ItalicBytes, "", ""});
+    }
+
+    wxString Address() const { return wxString::FromUTF8(m_server.Url(Query)); }
+    wxString Cached(const wxString& name) const { return m_cache + "/" + name; }
+
+    const std::string Query = "/css?family=Test+Font:400,700";
+    ScratchFolder m_scratch;
+    TlsFontServer m_server;
+    LocalHttpServer m_plain;
+    wxString m_oldUserData;
+    wxString m_cache;
+};
+
+} // namespace
+
+TEST_F(GoogleFontDownloadTest, SavesOnlyHttpsWoffFontsUnderNamesMadeByTheProgram)
+{
+    ServeMixedCss();
+    CHtmlGenerator generator;
+    generator.m_googleFontsCaFile = m_server.CertificateFile();
+    generator.DownloadGoogleFont("Test+Font", Address(), true);
+
+    // The cache holds the CSS and the three accepted fonts, each under the
+    // name made from family, weight and style, nothing under a server name.
+    EXPECT_EQ(FilesIn(m_cache), (std::set<wxString>{"TestFont-400-700-woff2.css", "Test-Font.woff2",
+                                                    "Test-Font-Bold.woff", "Test-Font-Italic.woff2"}));
+    EXPECT_EQ(ReadBytes(Cached("Test-Font.woff2")), Woff2Bytes);
+    EXPECT_EQ(ReadBytes(Cached("Test-Font-Bold.woff")), WoffBytes);
+    EXPECT_EQ(ReadBytes(Cached("Test-Font-Italic.woff2")), ItalicBytes);
+    EXPECT_FALSE(wxFileExists(m_scratch.File("escaped.woff2")));
+    EXPECT_FALSE(wxFileExists(m_scratch.File("user/escaped.woff2")));
+
+    // The TrueType file and the plain-http address are never asked for; the
+    // redirect to http is not followed.
+    EXPECT_FALSE(m_server.WasAsked("/s/e5f6.ttf"));
+    EXPECT_TRUE(m_server.WasAsked("/s/redirect.woff2"));
+    EXPECT_EQ(m_plain.RequestCount(), 0u);
+    const std::vector<std::string> requests = m_server.Requests();
+    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
+                            [](const std::string& r) { return r.rfind("/s/a1b2.woff2|", 0) == 0; }),
+              1);
+
+    // The web-font entries that become the page's @font-face rules point at
+    // the saved files; italic and normal of one weight stay apart, and each
+    // file sits in the slot of its own format.
+    EXPECT_EQ(Entries(generator.m_fontFaceEntries),
+              (std::vector<wxString>{"Test Font|||||" + Cached("Test-Font.woff2") + "|400",
+                                     "Test Font||||" + Cached("Test-Font-Bold.woff") + "||700",
+                                     "Test Font|||||" + Cached("Test-Font-Italic.woff2") + "|400|italic"}));
+
+    // The service saw the WOFF2 browser.
+    ASSERT_FALSE(m_server.Requests().empty());
+    EXPECT_EQ(m_server.Requests().front(),
+              Query + "|Mozilla/5.0 (Windows NT 6.3; rv:39.0) Gecko/20100101 Firefox/39.0");
+}
+
+TEST_F(GoogleFontDownloadTest, WoffThenWoff2CallsFillOneEntryPerWeightAndStayCached)
+{
+    const std::string woff2Css = FontFace("400", "normal", "url(" + m_server.Url("/s/r2.woff2") + ") format('woff2')") +
+                                 FontFace("100", "normal", "url(" + m_server.Url("/s/t2.woff2") + ") format('woff2')");
+    const std::string woffCss = FontFace("400", "normal", "url(" + m_server.Url("/s/r1.woff") + ") format('woff')") +
+                                FontFace("100", "normal", "url(" + m_server.Url("/s/t1.woff") + ") format('woff')");
+    m_server.Serve(Query, {200, woff2Css, "", woffCss});
+    for (const char* path : {"/s/r1.woff", "/s/t1.woff"})
+        m_server.Serve(path, {200, WoffBytes, "", ""});
+    for (const char* path : {"/s/r2.woff2", "/s/t2.woff2"})
+        m_server.Serve(path, {200, Woff2Bytes, "", ""});
+
+    const std::vector<wxString> expected{
+        "Test Font||||" + Cached("Test-Font.woff") + "|" + Cached("Test-Font.woff2") + "|400",
+        "Test Font||||" + Cached("Test-Font-Thin.woff") + "|" + Cached("Test-Font-Thin.woff2") + "|100"};
+    {
+        CHtmlGenerator generator;
+        generator.m_googleFontsCaFile = m_server.CertificateFile();
+        generator.DownloadGoogleFont("Test+Font", Address(), false);
+        generator.DownloadGoogleFont("Test+Font", Address(), true);
+        EXPECT_EQ(Entries(generator.m_fontFaceEntries), expected);
+        EXPECT_TRUE(wxFileExists(Cached("TestFont-400-700-woff.css")));
+        EXPECT_TRUE(wxFileExists(Cached("TestFont-400-700-woff2.css")));
+    }
+    const size_t requests = m_server.Requests().size();
+    EXPECT_EQ(requests, 6u);
+
+    // The next generation finds everything in the cache.
+    CHtmlGenerator again;
+    again.m_googleFontsCaFile = m_server.CertificateFile();
+    again.DownloadGoogleFont("Test+Font", Address(), false);
+    again.DownloadGoogleFont("Test+Font", Address(), true);
+    EXPECT_EQ(Entries(again.m_fontFaceEntries), expected);
+    EXPECT_EQ(m_server.Requests().size(), requests);
+}
+
+TEST_F(GoogleFontDownloadTest, UntrustedCertificateOrPlainHttpFetchesNothing)
+{
+    ServeMixedCss();
+    // Without the test authority the server's certificate is not trusted.
+    CHtmlGenerator generator;
+    generator.DownloadGoogleFont("Test+Font", Address(), true);
+    // A plain-http service address is refused before any request.
+    wxString plain = Address();
+    plain.Replace("https://", "http://");
+    generator.m_googleFontsCaFile = m_server.CertificateFile();
+    generator.DownloadGoogleFont("Other+Font", plain, false);
+
+    EXPECT_TRUE(generator.m_fontFaceEntries.empty());
+    EXPECT_TRUE(m_server.Requests().empty());
+    // Only the empty CSS records are left, and they do not block a retry.
+    EXPECT_EQ(FilesIn(m_cache), (std::set<wxString>{"TestFont-400-700-woff2.css", "TestFont-400-700-woff.css"}));
+    generator.DownloadGoogleFont("Test+Font", Address(), true);
+    EXPECT_EQ(generator.m_fontFaceEntries.size(), 3u);
+}
+
+TEST(GoogleFontNames, AreMadeFromFamilyWeightAndStyleOnly)
+{
+    const struct
+    {
+        const char* family;
+        const char* weight;
+        bool italic;
+        const char* extension;
+        const char* expected;
+    } cases[] = {
+        {"Open Sans", "700", false, "woff2", "Open-Sans-Bold.woff2"},
+        {"Open Sans", "400", false, "woff", "Open-Sans.woff"},
+        {"Open Sans", "", false, "woff", "Open-Sans.woff"},
+        {"Open Sans", "100", false, "woff", "Open-Sans-Thin.woff"},
+        {"Open Sans", "900", true, "woff2", "Open-Sans-Heavy-Italic.woff2"},
+        {"Open Sans", "400", true, "woff2", "Open-Sans-Italic.woff2"},
+        {"Open Sans", "350", false, "woff2", "Open-Sans-350.woff2"},
+        {"../../etc/passwd", "400", false, "woff", "------etc-passwd.woff"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MakeGoogleFontFileName(c.family, c.weight, c.italic, c.extension), c.expected) << c.family;
+
+    const struct
+    {
+        const char* address;
+        bool woff2;
+        const char* expected;
+    } css[] = {
+        {"https://fonts.googleapis.com/css?family=Open+Sans:400,700", false, "OpenSans-400-700-woff.css"},
+        {"https://fonts.googleapis.com/css?family=Open+Sans:400,700", true, "OpenSans-400-700-woff2.css"},
+        {"https://h/css?family=Roboto:400&subset=cyrillic", true, "Roboto-400&subset=cyrillic-woff2.css"},
+        {"https://h/css?family=../../x/y", false, "..-..-x-y-woff.css"},
+    };
+    for (const auto& c : css)
+        EXPECT_EQ(MakeGoogleFontCssCacheName(c.address, c.woff2), c.expected) << c.address;
+}
+
+TEST(GoogleFontSources, OnlyHttpsWoffAndWoff2AreAccepted)
+{
+    const struct
+    {
+        const char* src;
+        const char* extension;
+    } cases[] = {
+        {"url(https://fonts.gstatic.com/s/a/v1/x.woff2) format('woff2')", "woff2"},
+        {"local('X'), url('https://fonts.gstatic.com/s/a/v1/x.WOFF') format('woff')", "woff"},
+        {"url(https://fonts.gstatic.com/s/x.woff2?v=3#frag)", "woff2"},
+        {"url(https://fonts.gstatic.com/s/x.ttf) format('truetype')", ""},
+        {"url(http://fonts.gstatic.com/s/x.woff2)", ""},
+        {"url(../x.woff2)", ""},
+        {"url(https://fonts.gstatic.com/s/x.woff2.exe)", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GetAcceptedGoogleFontExtension(ExtractGoogleFontSource(c.src)), c.extension) << c.src;
+}
+
+TEST(GoogleFontsHost, IsASettingWithTheServiceAsDefault)
+{
+    WorkFolderEnvironment environment;
+    const struct
+    {
+        const char* setting; // null: unset
+        const char* address;
+    } cases[] = {
+        {nullptr, "https://fonts.googleapis.com/css"},
+        {"127.0.0.1:8443", "https://127.0.0.1:8443/css"},
+        {"fonts.example.org", "https://fonts.example.org/css"},
+        {"evil.example/x?", "https://fonts.googleapis.com/css"},
+        {"user@evil.example", "https://fonts.googleapis.com/css"},
+        {"", "https://fonts.googleapis.com/css"},
+    };
+    for (const auto& c : cases)
+    {
+        {
+            const std::unique_ptr<wxConfigBase> settings = CPublishServices::OpenSettings();
+            if (c.setting)
+                settings->Write("GoogleFontsHost", wxString(c.setting));
+            else
+                settings->DeleteEntry("GoogleFontsHost");
+        }
+        EXPECT_EQ(CHtmlGenerator::GetGoogleFontsCssAddress(), c.address) << (c.setting ? c.setting : "(unset)");
+    }
+}
