@@ -61,27 +61,10 @@ public:
         m_kind = kind;
         if (!Available(kind))
             return false;
-        wxString hash = testservers::Capture({"/usr/bin/openssl", "passwd", "-6", kPassword});
-        hash.Trim();
-        const passwd* user = getpwuid(geteuid());
-        const group* userGroup = getgrgid(getegid());
-        if (hash.empty() || !user || !userGroup)
-            return false;
-        wxFFile(m_state.File("passwd"), "w")
-            .Write(wxString::Format("%s:%s:%d:%d::%s:/bin/sh\n", kUser, hash, static_cast<int>(geteuid()),
-                                    static_cast<int>(getegid()), root));
-        chmod(m_state.File("passwd").utf8_string().c_str(), 0600);
-        wxFFile(m_state.File("group"), "w").Write(wxString::Format("users:x:%d:\n", static_cast<int>(getegid())));
         const int port = testservers::FreePort();
-        wxString config;
-        config << "ServerType standalone\nDefaultServer on\nServerName \"test\"\nPort " << port
-               << "\nDefaultAddress 127.0.0.1\nUseIPv6 off\nPidFile " << m_state.File("proftpd.pid")
-               << "\nScoreboardFile " << m_state.File("scoreboard") << "\nDelayTable " << m_state.File("delay")
-               << "\nWtmpLog off\nUseReverseDNS off\nRequireValidShell off\nUser " << user->pw_name << "\nGroup "
-               << userGroup->gr_name << "\nAuthOrder mod_auth_file.c\nAuthUserFile " << m_state.File("passwd")
-               << "\nAuthGroupFile " << m_state.File("group") << "\nDefaultRoot ~\nAllowOverwrite on\n"
-               << (geteuid() == 0 ? "RootLogin on\n" : "") << "SystemLog " << m_state.File("system.log")
-               << "\nModulePath /usr/lib/proftpd\n";
+        wxString config = testservers::ProftpdBaseConfig(m_state.Path(), kUser, kPassword, root, port);
+        if (config.empty())
+            return false;
         if (kind == Kind::ExplicitTls)
         {
             if (!MakeCertificate())

@@ -20,8 +20,8 @@ using testservers::ServerProcess;
 namespace
 {
 
-using filebytes::ReadAll;
 using filebytes::Payload;
+using filebytes::ReadAll;
 
 const char* const kPython = "/usr/bin/python3";
 const char* const kUser = "publisher";
@@ -81,27 +81,11 @@ bool StartProftpd(ServerProcess& server, const ScratchFolder& root, const Scratc
 {
     if (!testservers::IsExecutable(kProftpd) || !TestCertificate().ok)
         return false;
-    wxString hash = testservers::Capture({"/usr/bin/openssl", "passwd", "-6", kPassword});
-    hash.Trim();
-    const passwd* user = getpwuid(geteuid());
-    const group* userGroup = getgrgid(getegid());
-    if (hash.empty() || !user || !userGroup)
-        return false;
-    wxFFile(state.File("passwd"), "w")
-        .Write(wxString::Format("%s:%s:%d:%d::%s:/bin/sh\n", kUser, hash, static_cast<int>(geteuid()),
-                                static_cast<int>(getegid()), root.Path()));
-    chmod(state.File("passwd").utf8_string().c_str(), 0600);
-    wxFFile(state.File("group"), "w").Write(wxString::Format("users:x:%d:\n", static_cast<int>(getegid())));
     const int port = testservers::FreePort();
-    wxString config;
-    config << "ServerType standalone\nDefaultServer on\nServerName \"test\"\nPort " << port
-           << "\nDefaultAddress 127.0.0.1\nUseIPv6 off\nPidFile " << state.File("proftpd.pid") << "\nScoreboardFile "
-           << state.File("scoreboard") << "\nDelayTable " << state.File("delay")
-           << "\nWtmpLog off\nUseReverseDNS off\nRequireValidShell off\nUser " << user->pw_name << "\nGroup "
-           << userGroup->gr_name << "\nAuthOrder mod_auth_file.c\nAuthUserFile " << state.File("passwd")
-           << "\nAuthGroupFile " << state.File("group") << "\nDefaultRoot ~\nAllowOverwrite on\n"
-           << (geteuid() == 0 ? "RootLogin on\n" : "") << "SystemLog " << state.File("system.log")
-           << "\nModulePath /usr/lib/proftpd\nLoadModule mod_tls.c\nTLSEngine on\nTLSRequired auth+data\n"
+    wxString config = testservers::ProftpdBaseConfig(state.Path(), kUser, kPassword, root.Path(), port);
+    if (config.empty())
+        return false;
+    config << "LoadModule mod_tls.c\nTLSEngine on\nTLSRequired auth+data\n"
            << "TLSRSACertificateFile " << TestCertificate().cert << "\nTLSRSACertificateKeyFile "
            << TestCertificate().key << "\nTLSProtocol TLSv1.2 TLSv1.3\nTLSLog " << state.File("tls.log") << "\n"
            << (implicitTls ? "TLSOptions UseImplicitSSL\n" : "");

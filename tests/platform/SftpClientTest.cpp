@@ -22,8 +22,8 @@ using testservers::ServerProcess;
 namespace
 {
 
-using filebytes::ReadAll;
 using filebytes::Payload;
+using filebytes::ReadAll;
 
 const char* const kSshd = "/usr/sbin/sshd";
 const char* const kKeygen = "/usr/bin/ssh-keygen";
@@ -332,27 +332,11 @@ TEST_F(SftpClientTest, password_login_with_proftpd_sftp)
     ASSERT_EQ(testservers::Run(
                   {kKeygen, "-q", "-t", "ecdsa", "-m", "PEM", "-N", "", "-f", m_keys.File("pemhostkey").utf8_string()}),
               0);
-    wxString hash = testservers::Capture({"/usr/bin/openssl", "passwd", "-6", password});
-    hash.Trim();
-    const passwd* user = getpwuid(geteuid());
-    const group* userGroup = getgrgid(getegid());
-    ASSERT_TRUE(!hash.empty() && user && userGroup);
-    wxFFile(m_keys.File("passwd"), "w")
-        .Write(wxString::Format("publisher:%s:%d:%d::%s:/bin/sh\n", hash, static_cast<int>(geteuid()),
-                                static_cast<int>(getegid()), m_root.Path()));
-    chmod(m_keys.File("passwd").utf8_string().c_str(), 0600);
-    wxFFile(m_keys.File("group"), "w").Write(wxString::Format("users:x:%d:\n", static_cast<int>(getegid())));
     const int port = testservers::FreePort();
-    wxString config;
-    config << "ServerType standalone\nDefaultServer on\nServerName \"test\"\nPort " << port
-           << "\nDefaultAddress 127.0.0.1\nUseIPv6 off\nPidFile " << m_keys.File("proftpd.pid") << "\nScoreboardFile "
-           << m_keys.File("scoreboard") << "\nDelayTable " << m_keys.File("delay")
-           << "\nWtmpLog off\nUseReverseDNS off\nRequireValidShell off\nUser " << user->pw_name << "\nGroup "
-           << userGroup->gr_name << "\nAuthOrder mod_auth_file.c\nAuthUserFile " << m_keys.File("passwd")
-           << "\nAuthGroupFile " << m_keys.File("group") << "\nDefaultRoot ~\n"
-           << (geteuid() == 0 ? "RootLogin on\n" : "") << "SystemLog " << m_keys.File("system.log")
-           << "\nModulePath /usr/lib/proftpd\nLoadModule mod_sftp.c\nSFTPEngine on\nSFTPHostKey "
-           << m_keys.File("pemhostkey") << "\nSFTPAuthMethods password\nSFTPLog " << m_keys.File("sftp.log") << "\n";
+    wxString config = testservers::ProftpdBaseConfig(m_keys.Path(), "publisher", password, m_root.Path(), port);
+    ASSERT_FALSE(config.empty());
+    config << "LoadModule mod_sftp.c\nSFTPEngine on\nSFTPHostKey " << m_keys.File("pemhostkey")
+           << "\nSFTPAuthMethods password\nSFTPLog " << m_keys.File("sftp.log") << "\n";
     wxFFile(m_keys.File("proftpd.conf"), "w").Write(config);
     ASSERT_TRUE(m_server.StartOnPort({proftpd, "-n", "-c", m_keys.File("proftpd.conf").utf8_string()}, port));
 

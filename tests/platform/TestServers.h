@@ -4,6 +4,7 @@
 // process (parent-death signal).
 #pragma once
 
+#include <wx/ffile.h>
 #include <wx/string.h>
 
 #include <arpa/inet.h>
@@ -14,8 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pwd.h>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/socket.h>
@@ -231,5 +234,38 @@ private:
     pid_t m_pid = -1;
     int m_port = 0;
 };
+
+// The start of a ProFTPD configuration on 127.0.0.1:`port` for one user with
+// a real password login from its own password file, written into `state`
+// (a folder path without trailing slash): no system account is needed. The
+// user's home and root is `root`. Empty when the password file cannot be
+// made. Callers add their module lines.
+inline wxString ProftpdBaseConfig(const wxString& state, const std::string& userName, const std::string& password,
+                                  const wxString& root, int port)
+{
+    wxString hash = Capture({"/usr/bin/openssl", "passwd", "-6", password});
+    hash.Trim();
+    const passwd* user = getpwuid(geteuid());
+    const group* userGroup = getgrgid(getegid());
+    if (hash.empty() || !user || !userGroup)
+        return wxString();
+    const wxString passwdFile = state + "/passwd";
+    const wxString groupFile = state + "/group";
+    wxFFile(passwdFile, "w")
+        .Write(wxString::Format("%s:%s:%d:%d::%s:/bin/sh\n", userName, hash, static_cast<int>(geteuid()),
+                                static_cast<int>(getegid()), root));
+    chmod(passwdFile.utf8_string().c_str(), 0600);
+    wxFFile(groupFile, "w").Write(wxString::Format("users:x:%d:\n", static_cast<int>(getegid())));
+    wxString config;
+    config << "ServerType standalone\nDefaultServer on\nServerName \"test\"\nPort " << port
+           << "\nDefaultAddress 127.0.0.1\nUseIPv6 off\nPidFile " << state << "/proftpd.pid\nScoreboardFile " << state
+           << "/scoreboard\nDelayTable " << state
+           << "/delay\nWtmpLog off\nUseReverseDNS off\nRequireValidShell off\nUser " << user->pw_name << "\nGroup "
+           << userGroup->gr_name << "\nAuthOrder mod_auth_file.c\nAuthUserFile " << passwdFile << "\nAuthGroupFile "
+           << groupFile << "\nDefaultRoot ~\nAllowOverwrite on\n"
+           << (geteuid() == 0 ? "RootLogin on\n" : "") << "SystemLog " << state
+           << "/system.log\nModulePath /usr/lib/proftpd\n";
+    return config;
+}
 
 } // namespace testservers
