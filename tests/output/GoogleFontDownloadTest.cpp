@@ -3,6 +3,7 @@
 #include "output/HtmlGenerator.h"
 #include "tests/output/WorkFolderEnvironment.h"
 #include "tests/support/LocalHttpServer.h"
+#include "tests/support/LoopbackListener.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -73,17 +74,7 @@ public:
         m_ready = m_ready && SSL_CTX_use_certificate_file(m_ctx, m_certFile.fn_str(), SSL_FILETYPE_PEM) == 1 &&
                   SSL_CTX_use_PrivateKey_file(m_ctx, keyFile.fn_str(), SSL_FILETYPE_PEM) == 1;
 
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        ::listen(m_listener, 16);
+        m_listener = OpenLoopbackListener(m_port);
         m_thread = std::thread([this] { Run(); });
     }
 

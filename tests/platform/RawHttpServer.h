@@ -4,6 +4,8 @@
 // is closed after its answer.
 #pragma once
 
+#include "tests/support/LoopbackListener.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -24,21 +26,7 @@ public:
     // Gets the connected socket; returns when the answer is written.
     using Route = std::function<void(int socket, RawHttpServer& server)>;
 
-    RawHttpServer()
-    {
-        m_listener = socket(AF_INET, SOCK_STREAM, 0);
-        const int yes = 1;
-        setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
-        bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t length = sizeof(address);
-        getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        listen(m_listener, 8);
-    }
+    RawHttpServer() { m_listener = OpenLoopbackListener(m_port, 8); }
 
     ~RawHttpServer() { Stop(); }
 
