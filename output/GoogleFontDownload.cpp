@@ -5,6 +5,7 @@
 #include "output/GoogleFontDownload.h"
 #include "output/HtmlGenerator.h"
 #include "output/PublishServices.h"
+#include "output/SiteTextFile.h"
 
 #include "core/AppContext.h"
 #include "core/CssParser.h"

@@ -361,8 +361,4 @@ public:
 // non-empty output folder the folder output/sub is created when missing;
 // with an empty one nothing is created and the result is the same.
 wxString PrepareOutputSubfolder(const wxString& outputFolder, const wxString& fileName);
-// Writes the text as UTF-8 (after a byte-order mark when `bom` is set), no
-// line ends changed. An existing file is replaced only by the complete new
-// one. False, with the reason logged, when the file could not be written.
-bool WriteTextFile(const wxString& path, const wxString& text, bool bom);
 // --- end LEAF1

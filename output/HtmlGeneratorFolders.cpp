@@ -123,24 +123,6 @@ wxString PrepareOutputSubfolder(const wxString& outputFolder, const wxString& fi
     return sub;
 }
 
-bool WriteTextFile(const wxString& path, const wxString& text, bool bom)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    wxTempFile file(path);
-    bool written = file.IsOpened();
-    if (written && bom)
-        written = file.Write("\xEF\xBB\xBF", 3);
-    if (written && bytes.length() > 0)
-        written = file.Write(bytes.data(), bytes.length());
-    if (written)
-        written = file.Commit();
-    else
-        file.Discard();
-    if (!written)
-        wxLogError(_("The file %s could not be written."), path);
-    return written;
-}
-
 wxCharBuffer CHtmlGenerator::EncodePageText(const wxString& text, const wxString& charset, wxString& usedCharset)
 {
     if (!charset.empty() && !charset.IsSameAs(wxS("UTF-8"), false) && !charset.IsSameAs(wxS("UTF8"), false))

@@ -4,14 +4,16 @@
 
 #include <wx/log.h>
 
-bool WriteSiteTextFile(const wxString& path, const wxString& text)
+bool WriteTextFile(const wxString& path, const wxString& text, bool bom)
 {
     const wxScopedCharBuffer bytes = text.utf8_str();
     wxString error;
     const bool written = CSafeFileWriter::Write(
         path,
-        [&bytes](wxOutputStream& stream)
+        [&bytes, bom](wxOutputStream& stream)
         {
+            if (bom)
+                stream.Write("\xEF\xBB\xBF", 3);
             stream.Write(bytes.data(), bytes.length());
             return stream.IsOk();
         },

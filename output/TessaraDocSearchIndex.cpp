@@ -251,5 +251,5 @@ bool CTessaraDoc::WriteSearchIndex(const wxString& outputFolder)
     for (CTessaraPageItem* item : m_pageItems)
         AddEntries(*this, text, item, capacity, wxString());
     text << wxS("   return this;\r\n") << wxS("}\r\n");
-    return WriteSiteTextFile(path, text);
+    return WriteTextFile(path, text);
 }

@@ -150,7 +150,7 @@ bool CTessaraDoc::WriteSitemap(const wxString& outputFolder)
     const wxString base = WithTrailingSlash(SiteUrl);
     for (CTessaraPageItem* item : m_pageItems)
         AddEntries(*this, xml, root, item, base, wxString());
-    return WriteSiteTextFile(InFolder(outputFolder, wxS("sitemap.xml")), xml.ToString());
+    return WriteTextFile(InFolder(outputFolder, wxS("sitemap.xml")), xml.ToString());
 }
 
 void CTessaraDoc::AddRobotsFolderRules(wxString& text, CTessaraPageItem* item)
@@ -181,5 +181,5 @@ bool CTessaraDoc::WriteRobotsTxt(const wxString& outputFolder)
     }
     if (GenerateSitemap)
         text << wxS("Sitemap: ") << WithTrailingSlash(SiteUrl) << wxS("sitemap.xml\n");
-    return WriteSiteTextFile(InFolder(outputFolder, wxS("robots.txt")), text);
+    return WriteTextFile(InFolder(outputFolder, wxS("robots.txt")), text);
 }

@@ -1,6 +1,7 @@
 // Output sub-folders, generated text files and page bytes in the declared
 // character set.
 #include "output/HtmlGenerator.h"
+#include "output/SiteTextFile.h"
 
 #include "core/AppContext.h"
 #include "core/CharacterSet.h"
