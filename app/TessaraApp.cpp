@@ -2,16 +2,19 @@
 
 #include "app/MainFrame.h"
 #include "core/AppContext.h"
+#include "document/DocumentServices.h"
 #include "editor/controls/wxColourPickerPopup.h"
 #include "objects/properties/PropertyServices.h"
 #include "output/EmbeddedPageOutput.h"
 #include "platform/FontFiles.h"
 #include "platform/imagwebp.h"
 #include "site/PageMetaDialogs.h"
-#include "site/publish/PublishProgressDlg.h"
 #include "site/SiteDialogs.h"
 #include "site/code/ObjectHtmlDlg.h"
+#include "site/publish/PublishProgressDlg.h"
 
+#include <wx/config.h>
+#include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
@@ -38,9 +41,9 @@ wxString FindResourcesFolder()
 // The icon fonts that the canvas draws glyphs with.
 void RegisterIconFonts(const wxString& resources)
 {
-    static const char* const fonts[] = {
-        "fontawesome/fontawesome-webfont.ttf", "fontawesome7/fa-solid-900.ttf", "fontawesome7/fa-regular-400.ttf",
-        "fontawesome7/fa-brands-400.ttf", "materialicons/MaterialIcons-Regular.ttf"};
+    static const char* const fonts[] = {"fontawesome/fontawesome-webfont.ttf", "fontawesome7/fa-solid-900.ttf",
+                                        "fontawesome7/fa-regular-400.ttf", "fontawesome7/fa-brands-400.ttf",
+                                        "materialicons/MaterialIcons-Regular.ttf"};
     for (const char* font : fonts)
     {
         const wxString path = resources + wxFILE_SEP_PATH + font;
@@ -80,7 +83,15 @@ bool CTessaraApp::OnInit()
     RegisterPublishProgressDialog();
     wxColourPickerPopup::RegisterPropertyPopup();
 
-    m_mainFrame = new CMainFrame();
+    wxConfigBase* config = wxConfigBase::Get();
+    m_language = config->Read(wxS("Language"), wxS("English"));
+    m_webSafeFonts = config->ReadBool(wxS("WebSafeFonts"), true);
+    SelectLanguageCatalog();
+
+    m_docManager = new wxDocManager();
+    m_mainFrame = new CMainFrame(m_docManager);
+    CDocumentServices::Get().SetStyleMenuProvider([this]() -> wxMenu*
+                                                  { return m_mainFrame ? m_mainFrame->m_styleMenu : nullptr; });
     context.SetContentScaleProvider([this] { return m_mainFrame ? m_mainFrame->GetContentScaleFactor() : 1.0; });
     CPropertyServices::Get().SetMainFrameProvider([this]() -> wxWindow* { return m_mainFrame; });
 
@@ -93,7 +104,10 @@ int CTessaraApp::OnExit()
 {
     CAppContext::Get().SetContentScaleProvider({});
     CPropertyServices::Get().SetMainFrameProvider({});
+    CDocumentServices::Get().SetStyleMenuProvider({});
     m_mainFrame = nullptr;
+    delete m_docManager;
+    m_docManager = nullptr;
     return wxApp::OnExit();
 }
 

@@ -27,6 +27,12 @@ void AppendMenuItemPng(wxMenu* menu, int id, const wxString& label, const wxStri
     AppendMenuItem(menu, id, label, help, nullptr, kind);
 }
 
+void AppendMenuSeparator(wxMenu* menu)
+{
+    if (menu)
+        menu->AppendSeparator();
+}
+
 void CreateOkCancelSizer(wxWindow* parent, wxSizer* sizer, int flags)
 {
     if (!parent || !sizer)

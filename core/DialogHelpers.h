@@ -26,6 +26,9 @@ void AppendMenuItem(wxMenu* menu, int id, const wxString& label, const wxString&
 void AppendMenuItemPng(wxMenu* menu, int id, const wxString& label, const wxString& help, const unsigned char* png,
                        size_t pngSize, wxItemKind kind);
 
+// Appends a separator with an empty caption and help text.
+void AppendMenuSeparator(wxMenu* menu);
+
 // Appends to the sizer a row with Cancel and OK at its right-hand end (the
 // standard identifiers, OK the dialog's default button). The row gets the
 // flags plus wxEXPAND and a border of 5.
