@@ -3,12 +3,12 @@
 #include "app/TessaraApp.h"
 #include "app/menus/MenuBar.h"
 #include "core/AppContext.h"
+#include "core/SettingsStore.h"
 #include "core/SiteVariables.h"
 #include "core/TextHelpers.h"
 #include "core/records/Theme.h"
 #include "document/TessaraDoc.h"
 
-#include <wx/config.h>
 #include <wx/menu.h>
 
 #include <algorithm>
@@ -65,8 +65,8 @@ void CMainFrame::BuildPreviewBrowserMenu()
     if (!m_previewMenu)
         return;
     DeleteItemRun(m_previewMenu, FirstBrowserId, FirstBrowserId + MaxBrowsers - 1);
-    wxConfigBase* config = wxConfigBase::Get();
-    const long count = config ? config->ReadLong(wxS("/Preview/Count"), 0) : 0;
+    const std::unique_ptr<wxFileConfig> config = OpenSettingsStore();
+    const long count = config->ReadLong(wxS("/Preview/Count"), 0);
     for (long n = 1; n <= std::min<long>(count, MaxBrowsers); ++n)
     {
         const wxString name = config->Read(wxString::Format(wxS("/Preview/Browser%ld/Name"), n - 1), wxString());

@@ -2,6 +2,8 @@
 
 #include "app/MainFrame.h"
 #include "core/AppContext.h"
+#include "core/DarkAppearance.h"
+#include "core/SettingsStore.h"
 #include "document/DocumentServices.h"
 #include "editor/controls/wxColourPickerPopup.h"
 #include "objects/properties/PropertyServices.h"
@@ -13,7 +15,6 @@
 #include "site/code/ObjectHtmlDlg.h"
 #include "site/publish/PublishProgressDlg.h"
 
-#include <wx/config.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/image.h>
@@ -70,6 +71,7 @@ bool CTessaraApp::OnInit()
     wxImage::AddHandler(new wxWEBPHandler());
 
     const wxString userData = paths.GetUserDataDir();
+    LoadSettings(*this, userData, IsDarkMode());
     wxFileName::Mkdir(userData, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     context.SetUserDataFolder(userData);
     context.SetResourcesFolder(FindResourcesFolder());
@@ -83,9 +85,6 @@ bool CTessaraApp::OnInit()
     RegisterPublishProgressDialog();
     wxColourPickerPopup::RegisterPropertyPopup();
 
-    wxConfigBase* config = wxConfigBase::Get();
-    m_language = config->Read(wxS("Language"), wxS("English"));
-    m_webSafeFonts = config->ReadBool(wxS("WebSafeFonts"), true);
     SelectLanguageCatalog();
 
     m_docManager = new wxDocManager();
@@ -95,6 +94,7 @@ bool CTessaraApp::OnInit()
     context.SetContentScaleProvider([this] { return m_mainFrame ? m_mainFrame->GetContentScaleFactor() : 1.0; });
     CPropertyServices::Get().SetMainFrameProvider([this]() -> wxWindow* { return m_mainFrame; });
 
+    m_docManager->FileHistoryLoad(*OpenSettingsStore());
     m_mainFrame->Show();
     SetTopWindow(m_mainFrame);
     return true;
@@ -106,6 +106,8 @@ int CTessaraApp::OnExit()
     CPropertyServices::Get().SetMainFrameProvider({});
     CDocumentServices::Get().SetStyleMenuProvider({});
     m_mainFrame = nullptr;
+    if (m_docManager)
+        m_docManager->FileHistorySave(*OpenSettingsStore());
     delete m_docManager;
     m_docManager = nullptr;
     return wxApp::OnExit();

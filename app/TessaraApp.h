@@ -1,6 +1,7 @@
 // The application object: start-up, settings and the main frame.
 #pragma once
 
+#include "app/AppSettings.h"
 #include "core/records/GoogleFont.h"
 
 #include <wx/app.h>
@@ -9,7 +10,7 @@
 class CMainFrame;
 class wxDocManager;
 
-class CTessaraApp : public wxApp
+class CTessaraApp : public wxApp, public CAppSettings
 {
 public:
     bool OnInit() override;
@@ -17,25 +18,21 @@ public:
 
     CMainFrame* GetMainFrame() const { return m_mainFrame; }
 
-    // Loads the message catalogue of m_language from the resources folder
+    // Loads the message catalogue of Language from the resources folder
     // (a sub-folder per language holding "corvela.mo"); with "English", or
     // without such a folder, every text stays English. Needs no system
     // locale.
     void SelectLanguageCatalog();
-    // After a change of m_language: selects its catalogue and relabels the
+    // After a change of Language: selects its catalogue and relabels the
     // menu bar, the main toolbar, the toolbox, the pane captions, the Style
     // submenu and the Property Inspector. Called once the command that
     // changed the language has returned.
     void RetranslateUserInterface();
 
-    // Whether a font family may be offered for web pages: with the web-safe
-    // setting on, the families of m_googleFonts (a name matching one loses
-    // " Regular") and the built-in web-safe families only.
+    // Whether a font family may be offered for web pages: with WebSafeFonts on, the families of m_googleFonts (a name
+    // matching one loses " Regular") and the built-in web-safe families only.
     bool IsWebFont(wxString& name) const;
 
-    // The interface language, as an English language name.
-    wxString m_language = wxS("English");
-    bool m_webSafeFonts = true;
     CGoogleFontArray m_googleFonts;
     // The stored AI prompts of the text category.
     wxArrayString m_aiTextPrompts;

@@ -251,12 +251,12 @@ void RelabelToolBox(wxToolBox* toolBox)
 
 void CTessaraApp::SelectLanguageCatalog()
 {
-    ::SelectLanguageCatalog(m_language);
+    ::SelectLanguageCatalog(Language);
 }
 
 void CTessaraApp::RetranslateUserInterface()
 {
-    ::RetranslateUserInterface(m_mainFrame, m_language);
+    ::RetranslateUserInterface(m_mainFrame, Language);
 }
 
 void SelectLanguageCatalog(const wxString& language)

@@ -5,7 +5,7 @@
 
 bool CTessaraApp::IsWebFont(wxString& name) const
 {
-    return IsWebFontName(name, m_webSafeFonts, m_googleFonts);
+    return IsWebFontName(name, WebSafeFonts, m_googleFonts);
 }
 
 bool IsWebFontName(wxString& name, bool webSafeOnly, const CGoogleFontArray& googleFonts)

@@ -7,7 +7,10 @@
 #include "app/menus/Retranslation.h"
 #include "app/menus/ToolbarCommands.h"
 #include "core/AppContext.h"
+#include "core/SettingsStore.h"
 #include "core/records/Theme.h"
+
+#include "tests/support/ScopedHome.h"
 
 #include <gtest/gtest.h>
 
@@ -32,28 +35,6 @@ namespace
 
 const wxString DataFolder = wxS(CORVELA_TEST_DATA_DIR "/menus");
 
-// A configuration in memory for the test's lifetime.
-class ScopedConfig
-{
-public:
-    ScopedConfig()
-        : m_config(
-              new wxFileConfig(wxS("corvela-test"), wxString(), wxS("/dev/null"), wxString(), wxCONFIG_USE_LOCAL_FILE)),
-          m_previous(wxConfigBase::Set(m_config))
-    {
-    }
-    ~ScopedConfig()
-    {
-        wxConfigBase::Set(m_previous);
-        delete m_config;
-    }
-    wxConfigBase* operator->() { return m_config; }
-
-private:
-    wxFileConfig* m_config;
-    wxConfigBase* m_previous;
-};
-
 struct FrameFixture : testing::Test
 {
     void SetUp() override
@@ -70,7 +51,7 @@ struct FrameFixture : testing::Test
         wxTranslations::Set(nullptr);
     }
 
-    ScopedConfig config;
+    ScopedHome home;
     wxDocManager* manager = nullptr;
     CMainFrame* frame = nullptr;
 };
@@ -212,10 +193,13 @@ TEST_F(FrameFixture, browser_submenu_follows_the_configuration)
     };
     for (const Case& c : cases)
     {
-        config->DeleteAll();
-        config->Write("/Preview/Count", long(c.names.size()));
-        for (size_t n = 0; n < c.names.size(); ++n)
-            config->Write(wxString::Format("/Preview/Browser%zu/Name", n), wxString::FromUTF8(c.names[n]));
+        {
+            const std::unique_ptr<wxFileConfig> config = OpenSettingsStore();
+            config->DeleteAll();
+            config->Write("/Preview/Count", long(c.names.size()));
+            for (size_t n = 0; n < c.names.size(); ++n)
+                config->Write(wxString::Format("/Preview/Browser%zu/Name", n), wxString::FromUTF8(c.names[n]));
+        }
         // Twice: a rebuild replaces the entries rather than adding to them.
         frame->BuildPreviewBrowserMenu();
         frame->BuildPreviewBrowserMenu();
