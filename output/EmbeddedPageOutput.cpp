@@ -44,21 +44,11 @@ wxString WriteShownObjects(CTessaraDoc* document, CTessaraPageItem* hostItem, wx
         }
     } scope(objects);
 
-    for (wxList::compatibility_iterator node = objects.GetFirst(); node; node = node->GetNext())
-    {
-        CTessaraObject* object = static_cast<CTessaraObject*>(node->GetData());
-        if (object->m_containerId != -1)
-            continue;
-        const wxString html = object->GetHTML(false, false);
-        if (html.empty() && !object->HasWrapper())
-            continue;
-        wxRect rect = object->m_rect;
-        rect.Offset(offset);
-        generator.AddHtmlObject(object, html, rect, object->HasWrapper(), object->IsVisible(),
-                                object->GetWrapperStyle(false), object->GetWrapperAttributes(),
-                                object->GetWrapperClass());
-    }
-    return generator.GetObjectsHtml();
+    // --- changed by GEN1: the shown page's objects are written as the
+    // children of another page: only those outside containers and without a
+    // linked object, and no page footer (the host page writes its own).
+    return generator.GetChildObjectsHtml(hostItem, objects, offset, false, false);
+    // --- end GEN1
 }
 
 } // namespace

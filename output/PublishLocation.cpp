@@ -7,6 +7,7 @@ wxIMPLEMENT_DYNAMIC_CLASS(CPublishLocation, wxObject);
 namespace
 {
 const wxChar kPasswordKey[] = wxS("Password");
+const wxChar kTrustedCertificateKey[] = wxS("TrustedCertificate");
 
 wxString LocationGroup(size_t index)
 {
@@ -18,7 +19,7 @@ CPublishLocation::CPublishLocation(const CPublishLocation& other)
     : wxObject(), Type(other.Type), Host(other.Host), Folder(other.Folder), Name(other.Name), Password(other.Password),
       UserName(other.UserName), Port(other.Port), Passive(other.Passive),
       ClearControlChannel(other.ClearControlChannel), LogLevel(other.LogLevel), ForceUTF8(other.ForceUTF8),
-      URL(other.URL)
+      URL(other.URL), TrustedCertFingerprint(other.TrustedCertFingerprint)
 {
 }
 
@@ -38,6 +39,7 @@ CPublishLocation& CPublishLocation::operator=(const CPublishLocation& other)
     LogLevel = other.LogLevel;
     ForceUTF8 = other.ForceUTF8;
     URL = other.URL;
+    TrustedCertFingerprint = other.TrustedCertFingerprint;
     return *this;
 }
 
@@ -68,6 +70,7 @@ bool CPublishLocation::Load(wxConfigBase& config)
     ClearControlChannel = config.ReadBool(wxS("ClearControlChannel"), false);
     LogLevel = static_cast<int>(config.ReadLong(wxS("LogLevel"), 1));
     ForceUTF8 = config.ReadBool(wxS("ForceUTF8"), false);
+    TrustedCertFingerprint = config.Read(kTrustedCertificateKey, wxEmptyString);
     return true;
 }
 
@@ -107,6 +110,10 @@ bool CPublishLocation::Save(wxConfigBase& config, wxString* error) const
     config.Write(wxS("ClearControlChannel"), ClearControlChannel);
     config.Write(wxS("LogLevel"), static_cast<long>(LogLevel));
     config.Write(wxS("ForceUTF8"), ForceUTF8);
+    if (TrustedCertFingerprint.empty())
+        config.DeleteEntry(kTrustedCertificateKey, false);
+    else
+        config.Write(kTrustedCertificateKey, TrustedCertFingerprint);
     return stored;
 }
 
@@ -152,4 +159,25 @@ bool SavePublishLocations(wxConfigBase& config, const CPublishLocationList& list
         SecretStore::Delete(LocationGroup(static_cast<size_t>(i)).Mid(1));
     config.SetPath(wxS("/"));
     return ok;
+}
+
+bool RememberTrustedCertificate(wxConfigBase& config, const CPublishLocation& location, const wxString& fingerprint)
+{
+    config.SetPath(wxS("/PublishLocations"));
+    const long count = config.ReadLong(wxS("Count"), 0);
+    bool found = false;
+    for (long i = 0; i < count && !found; ++i)
+    {
+        config.SetPath(LocationGroup(static_cast<size_t>(i)));
+        // Only the identifying keys are read: the password stays where it is.
+        found = config.Read(wxS("Name"), wxEmptyString) == location.Name &&
+                config.ReadLong(wxS("Type"), 0) == location.Type &&
+                config.Read(wxS("Host"), wxEmptyString) == location.Host &&
+                config.ReadLong(wxS("Port"), 21) == location.Port &&
+                config.Read(wxS("UserName"), wxEmptyString) == location.UserName;
+        if (found)
+            config.Write(kTrustedCertificateKey, fingerprint);
+    }
+    config.SetPath(wxS("/"));
+    return found;
 }

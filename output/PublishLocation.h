@@ -52,6 +52,10 @@ public:
     int LogLevel = 1;
     bool ForceUTF8 = false;
     wxString URL = wxS("http://");
+    // The SHA-256 fingerprint of a server certificate that failed
+    // verification and that the user chose to trust for this location only
+    // (FTP with TLS); empty when none. Stored as "TrustedCertificate".
+    wxString TrustedCertFingerprint;
 
 private:
     wxDECLARE_DYNAMIC_CLASS(CPublishLocation);
@@ -66,3 +70,9 @@ bool LoadPublishLocations(wxConfigBase& config, CPublishLocationList& list);
 // False, with the reasons in `error` when given, when a password could not be
 // stored; every location is saved all the same.
 bool SavePublishLocations(wxConfigBase& config, const CPublishLocationList& list, wxString* error = nullptr);
+
+// Stores a certificate fingerprint that the user trusted during a run with
+// the stored location that the run's copy came from (the first of the list
+// with the same name, type, host, port and user name). False when no stored
+// location matches.
+bool RememberTrustedCertificate(wxConfigBase& config, const CPublishLocation& location, const wxString& fingerprint);

@@ -63,22 +63,18 @@ CPublishRun::~CPublishRun()
 
 void CPublishRun::ReadSettings()
 {
+    const PublishPreferences preferences = ReadPublishPreferences();
+    m_enableLogging = preferences.enableLogging;
+    m_connectionTimeout = preferences.connectionTimeout;
     const std::unique_ptr<wxConfigBase> settings = CPublishServices::OpenSettings();
-    settings->SetPath(wxS("/Publish"));
-    m_enableLogging = settings->ReadBool(wxS("EnableLogging"), true);
-    m_connectionTimeout = settings->ReadLong(wxS("ConnectionTimeout"), 30);
-    settings->SetPath(wxS("/"));
     m_checkFilenames = settings->ReadBool(wxS("CheckFilenames"), false);
 }
 
 wxString CPublishRun::GetLogFilePath() const
 {
-    wxString folder = m_logFolder;
-    if (folder.empty())
-        folder = CAppContext::Get().GetUserDataFolder();
-    if (folder.empty())
-        folder = wxStandardPaths::Get().GetUserDataDir();
-    return WithoutTrailingSlash(folder) + wxS("/publish.txt");
+    if (m_logFolder.empty())
+        return GetPublishLogFile();
+    return WithoutTrailingSlash(m_logFolder) + wxS("/publish.txt");
 }
 
 void CPublishRun::OpenLog()
@@ -140,6 +136,19 @@ wxString CPublishRun::RelativePath(const wxString& file) const
     while (relative.StartsWith(wxS("/")))
         relative.Remove(0, 1);
     return relative;
+}
+
+wxArrayString CPublishRun::GetAttemptedFiles() const
+{
+    wxArrayString attempted;
+    for (const wxString& file : m_files)
+        if (MatchFilter(wxFileName(file).GetFullName()))
+        {
+            wxString relative = RelativePath(file);
+            relative.Replace(wxS("\\"), wxS("/"));
+            attempted.Add(relative);
+        }
+    return attempted;
 }
 
 void CPublishRun::Scan()

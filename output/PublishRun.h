@@ -20,8 +20,9 @@
 #include <memory>
 #include <vector>
 
-// Event ids of a transfer worker's reports (wxEVT_MENU command events):
-// a log line in the string; a percentage in the integer, or -1 for the end
+// Event ids of a transfer worker's reports (wxEVT_MENU command events). The
+// number travels in the event's extra long (GetExtraLong) and nowhere else:
+// -1 with a log line in the string; a percentage 0..100; or -1 for the end
 // of the run with an empty string on success and the reason on failure.
 enum
 {
@@ -54,6 +55,12 @@ public:
     virtual ~CPublishTransfer() = default;
     virtual void Run() = 0;
     virtual void Stop() = 0;
+    // The files that arrived, relative to the work folder with "/"
+    // separators; none unless the transfer can tell.
+    virtual wxArrayString GetSentFiles() const { return wxArrayString(); }
+    // The fingerprint of a certificate the user accepted during the run, to
+    // be remembered with the location; empty when none.
+    virtual wxString GetAcceptedCertificate() const { return wxString(); }
 };
 
 using PublishTransferFactory =
@@ -92,9 +99,8 @@ public:
 
     void SetCallbacks(Callbacks callbacks) { m_callbacks = std::move(callbacks); }
 
-    // Reads "/Publish" "EnableLogging" (default true) and
-    // "ConnectionTimeout" (default 30) and the root's "CheckFilenames"
-    // (default false) from the settings store.
+    // Reads the publish preferences (ReadPublishPreferences) and the root's
+    // "CheckFilenames" (default false) from the settings store.
     void ReadSettings();
     // The folder of "publish.txt"; the user data folder unless set.
     void SetLogFolder(const wxString& folder) { m_logFolder = folder; }
@@ -121,6 +127,9 @@ public:
     const wxArrayString& GetFiles() const { return m_files; }
     const wxArrayString& GetFolders() const { return m_folders; }
     const wxArrayString& GetCopiedFiles() const { return m_copied; }
+    // The scanned files that the filter passes, relative to the work folder
+    // with "/" separators.
+    wxArrayString GetAttemptedFiles() const;
     wxULongLong GetTotalBytes() const { return m_totalBytes; }
     const CPublishLocation& GetLocation() const { return m_location; }
     bool IsLogging() const { return m_enableLogging; }

@@ -7,6 +7,7 @@
 // anything because there is no dialog to ask.
 #pragma once
 
+#include <wx/arrstr.h>
 #include <wx/config.h>
 #include <wx/string.h>
 
@@ -54,6 +55,50 @@ struct PublishRun
     wxString pagePath;
 };
 
+// What a publish run hands back to the document.
+struct PublishOutcome
+{
+    bool success = false;
+    // Files the run meant to send (those the filter passed), relative to the
+    // work folder with "/" separators.
+    wxArrayString attempted;
+    // Files that arrived (copied, or confirmed by the server), the same way.
+    wxArrayString sent;
+};
+
+// A server whose identity could not be verified: an SSH host key that is not
+// in the known-hosts file, or a TLS certificate that failed verification.
+struct PeerTrustRequest
+{
+    enum class Kind
+    {
+        HostKey,
+        Certificate,
+    };
+    Kind kind = Kind::HostKey;
+    wxString host;
+    int port = 0;
+    // "SHA256:..." for a host key; colon-separated hex for a certificate.
+    wxString fingerprint;
+    // Certificate only; empty when not known.
+    wxString subject;
+    wxString issuer;
+};
+
+// The publish settings of the Preferences page "Publish" ("/Publish"
+// "EnableLogging" and "ConnectionTimeout"). Publishing and the Preferences
+// read and write them only through these two functions.
+struct PublishPreferences
+{
+    bool enableLogging = true;
+    // Seconds.
+    long connectionTimeout = 30;
+};
+PublishPreferences ReadPublishPreferences();
+void WritePublishPreferences(const PublishPreferences& preferences);
+// "publish.txt" in the user data folder.
+wxString GetPublishLogFile();
+
 class CPublishServices
 {
 public:
@@ -71,8 +116,11 @@ public:
     // frame; true on OK.
     std::function<bool(PublishChoices& choices)> publishDialog;
     // Shows the publishing-progress dialog ("Publishing...") modally over
-    // the main frame; true when the publish succeeded.
-    std::function<bool(const PublishRun& run)> publishProgress;
+    // the main frame and tells what was published.
+    std::function<PublishOutcome(const PublishRun& run)> publishProgress;
+    // Asks the user whether to trust a server once; true to go on. Without
+    // it nothing unverified is trusted.
+    std::function<bool(const PeerTrustRequest& request)> confirmPeerTrust;
     // Open a page in the default browser and start a configured browser
     // command; the platform's BrowserLauncher unless replaced.
     std::function<bool(const wxString& path)> openDefaultBrowser;

@@ -7,6 +7,8 @@
 #include "document/TessaraPage.h"
 #include "document/TessaraPageItem.h"
 #include "document/TessaraViewBase.h"
+#include "document/WebEmbeddedPage.h" // added by GEN1
+#include "objects/TessaraObject.h"    // added by GEN1
 #include "output/HtmlGenerator.h"
 #include "output/PublishServices.h"
 #include "output/SiteGenerationScope.h"
@@ -47,6 +49,32 @@ bool GetOutputPath(const wxString& outputFolder, const wxString& relative, wxStr
     path.Replace(wxS("/"), wxString(wxFileName::GetPathSeparator()));
     return true;
 }
+
+// --- added by GEN1: pages with protected content are PHP pages
+// Whether an object of the page, or of a page that one of its embedded or
+// master page objects shows, is shown only under a PHP condition on the
+// visitor's session.
+bool HasProtectedContent(CTessaraPageItem* item)
+{
+    const auto any = [](const wxList& objects)
+    {
+        for (wxList::compatibility_iterator node = objects.GetFirst(); node; node = node->GetNext())
+        {
+            CTessaraObject* object = static_cast<CTessaraObject*>(node->GetData());
+            if (object && object->HasProtectedContent())
+                return true;
+        }
+        return false;
+    };
+    if (any(item->m_page.m_objects))
+        return true;
+    for (CWebEmbeddedPage* embedded : item->GetObjectIndex().GetEmbeddedPages())
+        if (CTessaraPageItem* shown = embedded ? embedded->GetEmbeddedPage() : nullptr)
+            if (shown != item && any(shown->m_page.m_objects))
+                return true;
+    return false;
+}
+// --- end GEN1
 
 void Record(std::vector<CTessaraDoc::GeneratedFile>* files, CTessaraPageItem* item, const wxString& path, bool ok)
 {
@@ -104,6 +132,12 @@ bool CTessaraDoc::GeneratePages(CTessaraViewBase* view, CTessaraPageItem* item, 
             page->m_fileExtension = wxS("html");
         else if (page->m_fileExtension.StartsWith(wxS(".")))
             page->m_fileExtension.Remove(0, 1);
+        // --- added by GEN1: an ".html" page would hand its protected part to
+        // every visitor, since the server never runs the PHP conditions
+        // around it; the page becomes a PHP page (links to it follow).
+        if (page->m_fileExtension != wxS("php") && HasProtectedContent(item))
+            page->m_fileExtension = wxS("php");
+        // --- end GEN1
 
         // The busy cursor, where there is a screen to show it on.
         std::optional<wxBusyCursor> busy;

@@ -18,6 +18,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <unordered_set>
 
 namespace
 {
@@ -25,6 +27,59 @@ bool IsListed(const std::vector<CTessaraPageItem*>* items, CTessaraPageItem* ite
 {
     // The list is sorted: the filter may hold back every page.
     return items && std::binary_search(items->begin(), items->end(), item, std::less<CTessaraPageItem*>());
+}
+
+wxString RelativeToWorkFolder(const wxString& path, const wxString& folder)
+{
+    wxString relative = path.StartsWith(folder) ? path.Mid(folder.length()) : path;
+    relative.Replace(wxS("\\"), wxS("/"));
+    while (relative.StartsWith(wxS("/")))
+        relative.Remove(0, 1);
+    return relative;
+}
+
+// Which generated pages did not reach the location: those not written and
+// those whose file did not arrive (held back by the filter, refused, or
+// after the point where the run stopped). False when a file that was to be
+// sent and is not a page file did not arrive: it may belong to any page
+// (an image, a script, a style sheet), so no page counts as published.
+// After a failed run only the pages whose files arrived count as published.
+bool PagesThatDidNotArrive(CTessaraDoc& document, const std::vector<CTessaraDoc::GeneratedFile>& generated,
+                           const wxString& folder, const PublishOutcome& outcome,
+                           std::vector<CTessaraPageItem*>& failed)
+{
+    std::unordered_set<std::wstring> sent;
+    for (const wxString& file : outcome.sent)
+        sent.insert(file.ToStdWstring());
+    std::unordered_set<std::wstring> pageFiles;
+    for (const CTessaraDoc::GeneratedFile& file : generated)
+    {
+        const std::wstring relative = RelativeToWorkFolder(file.path, folder).ToStdWstring();
+        pageFiles.insert(relative);
+        if (!file.ok || sent.count(relative) == 0)
+            failed.push_back(file.item);
+    }
+    for (const wxString& file : outcome.attempted)
+    {
+        const std::wstring relative = file.ToStdWstring();
+        if (sent.count(relative) == 0 && pageFiles.count(relative) == 0)
+            return false;
+    }
+    if (!outcome.success)
+    {
+        std::sort(failed.begin(), failed.end(), std::less<CTessaraPageItem*>());
+        std::vector<CTessaraPageItem*> arrived;
+        for (const CTessaraDoc::GeneratedFile& file : generated)
+            if (!IsListed(&failed, file.item))
+                arrived.push_back(file.item);
+        std::sort(arrived.begin(), arrived.end(), std::less<CTessaraPageItem*>());
+        failed.clear();
+        for (CTessaraPageItem* item : document.GetAllPageItems())
+            if (!IsListed(&arrived, item))
+                failed.push_back(item);
+    }
+    std::sort(failed.begin(), failed.end(), std::less<CTessaraPageItem*>());
+    return true;
 }
 } // namespace
 
@@ -113,16 +168,6 @@ void CTessaraDoc::Publish()
     default:
         break;
     }
-    const wxString filter = choices.files == 4 ? choices.filter : wxString();
-    std::vector<CTessaraPageItem*> failed;
-    for (const GeneratedFile& file : generated)
-    {
-        // A page that is not written, or whose file the filter holds back,
-        // is not sent and keeps its flags.
-        if (!file.ok || !PublishFilterAccepts(filter, wxFileName(file.path).GetFullName()))
-            failed.push_back(file.item);
-    }
-    std::sort(failed.begin(), failed.end(), std::less<CTessaraPageItem*>());
 
     // The writers log their own failures; the pages are published anyway.
     if (siteFiles)
@@ -168,8 +213,9 @@ void CTessaraDoc::Publish()
         relative.Replace(wxS("\\"), wxS("/"));
         run.pagePath = wxS("/") + relative + chosen->m_name + wxS(".") + chosen->m_page.m_fileExtension;
     }
-    const bool published = services.publishProgress && services.publishProgress(run);
-    if (!published)
+    const PublishOutcome outcome = services.publishProgress ? services.publishProgress(run) : PublishOutcome();
+    std::vector<CTessaraPageItem*> failed;
+    if (!PagesThatDidNotArrive(*this, generated, folder, outcome, failed))
         return;
 
     const bool pending = files != 1;

@@ -296,7 +296,9 @@ void SetScriptFiles(const std::vector<CTessaraPage*>& pages, CHtmlGenerator* gen
     for (const wxString& file : generator->m_scriptFiles)
         if (file.Contains(wxS("scrollspy")))
             generator->m_usesScrollSpy = true;
-    generator->FinalizeScriptFiles();
+    // --- changed by GEN3: the script list's tidying lives with the script section
+    CHtmlGenerator::FinalizeScriptFiles(generator->m_scriptFiles, generator->m_usesDarkSchemeToggle);
+    // --- end GEN3
 }
 
 void SortFonts(CTessaraDoc* document, const wxArrayString& fonts, CHtmlGenerator* generator)

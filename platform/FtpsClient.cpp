@@ -48,6 +48,10 @@ int DebugCallback(CURL*, curl_infotype type, char* data, size_t size, void* clie
     return 0;
 }
 
+// Larger pieces than libcurl's default of 64 KB keep a fast connection busy
+// with fewer read callbacks and socket writes.
+const long kUploadBufferSize = 1024L * 1024L;
+
 size_t DiscardHeader(char*, size_t size, size_t count, void*)
 {
     return size * count;
@@ -309,6 +313,7 @@ bool FtpsClient::Perform(Request& request)
     if (request.upload)
     {
         curl_easy_setopt(curl, CURLOPT_UPLOAD, 1L);
+        curl_easy_setopt(curl, CURLOPT_UPLOAD_BUFFERSIZE, kUploadBufferSize);
         curl_easy_setopt(curl, CURLOPT_READDATA, request.upload);
         curl_easy_setopt(curl, CURLOPT_INFILESIZE_LARGE, request.uploadSize);
     }

@@ -1,5 +1,7 @@
 #include "output/publish/FtpPublishThread.h"
 
+#include "output/publish/PublishTrust.h"
+
 #include <wx/filename.h>
 #include <wx/intl.h>
 
@@ -25,6 +27,20 @@ void wxPublishThreadFTP::LogConnecting()
 {
     LogProgress(wxString::Format(_("Connecting to %s..."), m_settings.host));
     LogProgress(wxString::Format(_("Using %s mode."), m_settings.passive ? "PASV" : "PORT"));
+}
+
+bool wxPublishThreadFTP::ConnectTrusting(FtpsClient& client)
+{
+    wxString accepted;
+    if (!ConnectFtpsTrusting(client, m_settings.host, static_cast<int>(m_settings.port), m_settings.confirmTrust,
+                             &accepted))
+        return false;
+    if (!accepted.empty())
+    {
+        SetAcceptedCertificate(accepted);
+        LogProgress(wxString::Format(_("The certificate %s was trusted for this location."), accepted));
+    }
+    return true;
 }
 
 bool wxPublishThreadFTP::EnsureFtpFolder(FtpsClient& client, const wxString& path, bool& created, wxString& failure)

@@ -21,6 +21,10 @@ protected:
     std::unique_ptr<FtpsClient> MakeClient(FtpsClient::Security security) const;
     // Logs "Connecting to ..." and "Using ... mode." at level 1.
     void LogConnecting();
+    // Connects; a certificate that fails verification is shown to the user,
+    // and once trusted the client connects again accepting exactly that
+    // certificate. False, with the client's error, otherwise.
+    bool ConnectTrusting(FtpsClient& client);
     // Creates a folder relative to the current remote folder unless it is
     // known to exist. A refused creation is fine when the folder is there
     // already; otherwise false with the reason in failure.

@@ -25,7 +25,7 @@ void wxPublishThreadFTPS::Transfer(wxString& error)
     LogProgress(_("Initializing FTPS connection..."));
     std::unique_ptr<FtpsClient> client = MakeClient(SecurityForMode(m_settings.mode));
     LogConnecting();
-    if (!client->Connect())
+    if (!ConnectTrusting(*client))
     {
         if (LogLevel() >= 2)
             PostTranscript(client->GetSessionLog());

@@ -32,6 +32,7 @@ wxThread::ExitCode wxPublishThread::Entry()
 {
     wxString error;
     m_sentFiles.clear();
+    m_acceptedCertificate.clear();
     m_knownFolders.clear();
     m_bytesDone = 0;
     m_lastPercent = 0;

@@ -19,6 +19,7 @@
 #include "output/publish/PublishFileTypes.h"
 
 #include "output/PublishRun.h"
+#include "output/PublishServices.h"
 
 #include <wx/arrstr.h>
 #include <wx/event.h>
@@ -27,6 +28,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <set>
 
 // Where and how a worker connects; filled by the publish run from the chosen
@@ -55,6 +57,10 @@ struct PublishTransferSettings
     // user has accepted for a server whose key is not recorded yet.
     wxString knownHostsFile;
     wxString acceptedHostKeyFingerprint;
+    // Asked, on the calling thread, whether to trust a host key that is not
+    // recorded or a certificate that failed verification; without it
+    // neither is trusted.
+    std::function<bool(const PeerTrustRequest& request)> confirmTrust;
 };
 
 class wxPublishThread : public wxThread
@@ -86,6 +92,9 @@ public:
     const wxArrayString& GetSentFiles() const { return m_sentFiles; }
     // The error text of the last run (empty on success).
     const wxString& GetErrorText() const { return m_errorText; }
+    // The fingerprint of a certificate the user accepted during the last
+    // run; empty when none was asked about or it was refused.
+    const wxString& GetAcceptedCertificate() const { return m_acceptedCertificate; }
 
     // Exposed for tests and the run: true when the file's extension occurs
     // in the filter (an empty filter takes every file).
@@ -130,6 +139,8 @@ protected:
 
     int LogLevel() const { return m_settings.logLevel < 0 ? 0 : m_settings.logLevel; }
 
+    void SetAcceptedCertificate(const wxString& fingerprint) { m_acceptedCertificate = fingerprint; }
+
     PublishTransferSettings m_settings;
     wxString m_workFolder;
     wxArrayString m_folders;
@@ -147,5 +158,6 @@ private:
     std::atomic<bool> m_cancel{false};
     wxArrayString m_sentFiles;
     wxString m_errorText;
+    wxString m_acceptedCertificate;
     std::set<wxString> m_knownFolders;
 };

@@ -1,5 +1,6 @@
 #include "output/publish/PublishWorkers.h"
 
+#include "output/PublishServices.h"
 #include "output/publish/FtpPublishThread.h"
 #include "output/publish/FtpsPublishThread.h"
 #include "output/publish/SftpPublishThread.h"
@@ -26,6 +27,8 @@ PublishTransferSettings MakeTransferSettings(const CPublishLocation& location, l
     settings.logLevel = location.LogLevel;
     settings.connectionTimeout = static_cast<int>(connectionTimeout);
     settings.knownHostsFile = GetKnownHostsFile();
+    settings.trustedCertFingerprint = location.TrustedCertFingerprint;
+    settings.confirmTrust = CPublishServices::Get().confirmPeerTrust;
     return settings;
 }
 

@@ -12,7 +12,8 @@
 // plain FTP (port 21); 4 SFTP. Other types have no worker (nullptr).
 std::unique_ptr<wxPublishThread> CreatePublishThread(const PublishWorkerInput& input, wxEvtHandler* target);
 
-// The settings a worker takes from a location (password included).
+// The settings a worker takes from a location (password included, and the
+// way to ask the user about an unverified server).
 PublishTransferSettings MakeTransferSettings(const CPublishLocation& location, long connectionTimeout);
 
 // The program's known-hosts file for SFTP servers, in the user data folder.
@@ -25,7 +26,8 @@ public:
     void Run() override { m_worker->Entry(); }
     void Stop() override { m_worker->RequestCancel(); }
     // The files the server confirmed, relative to the work folder.
-    const wxArrayString& GetSentFiles() const { return m_worker->GetSentFiles(); }
+    wxArrayString GetSentFiles() const override { return m_worker->GetSentFiles(); }
+    wxString GetAcceptedCertificate() const override { return m_worker->GetAcceptedCertificate(); }
 
 private:
     std::unique_ptr<wxPublishThread> m_worker;

@@ -1,5 +1,6 @@
 #include "output/publish/SftpPublishThread.h"
 
+#include "output/publish/PublishTrust.h"
 #include "platform/SftpClient.h"
 
 #include <wx/intl.h>
@@ -23,7 +24,7 @@ void wxPublishThreadSecureFTP::Transfer(wxString& error)
     client->SetKnownHostsFile(m_settings.knownHostsFile);
     client->SetAcceptedHostKeyFingerprint(m_settings.acceptedHostKeyFingerprint);
     LogProgress(wxString::Format(_("Connecting to %s..."), m_settings.host));
-    if (!client->Connect(m_settings.host, static_cast<int>(m_settings.port)))
+    if (!ConnectTrusting(*client))
     {
         if (LogLevel() >= 2)
             PostClientTranscript(*client);
@@ -81,6 +82,17 @@ void wxPublishThreadSecureFTP::Transfer(wxString& error)
     client->Disconnect();
     if (LogLevel() >= 2)
         PostClientTranscript(*client);
+}
+
+bool wxPublishThreadSecureFTP::ConnectTrusting(SftpClient& client)
+{
+    wxString accepted;
+    if (!ConnectSftpTrusting(client, m_settings.host, static_cast<int>(m_settings.port), m_settings.confirmTrust,
+                             &accepted))
+        return false;
+    if (!accepted.empty())
+        LogProgress(wxString::Format(_("The host key %s was added to the known hosts."), accepted));
+    return true;
 }
 
 wxString wxPublishThreadSecureFTP::RemotePathOf(const wxString& localPath) const

@@ -16,6 +16,9 @@ protected:
     void Transfer(wxString& error) override;
 
 private:
+    // Connects; an unknown host key is shown to the user, and once accepted
+    // the client connects again and records it. A changed key fails.
+    bool ConnectTrusting(SftpClient& client);
     // Creates the missing levels of a remote folder path; logs failures and
     // creations only when log is set.
     void EnsureFolder(SftpClient& client, const wxString& path, const wxString& logName, bool log);

@@ -5,6 +5,8 @@
 #include "objects/properties/PropertyServices.h"
 #include "output/PublishServices.h"
 #include "output/publish/PublishWorkers.h"
+#include "site/publish/PublishDlg.h"
+#include "site/publish/TrustPeerDlg.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -154,6 +156,12 @@ void CPublishWebsiteDlg::AddLog(const wxString& text)
 
 void CPublishWebsiteDlg::RunPublish()
 {
+    // A dialog carries out exactly one run: the start timer must not start
+    // another while a transfer lets the event loop run.
+    if (m_run)
+        return;
+    delete m_Timer;
+    m_Timer = nullptr;
     Update();
     m_run = std::make_unique<CPublishRun>(m_Location, m_PublishFolder, m_Filter);
     m_run->ReadSettings();
@@ -176,6 +184,8 @@ void CPublishWebsiteDlg::RunPublish()
 
     const bool go = m_run->Start();
     m_EnableLogging = m_run->IsLogging();
+    if (go)
+        m_attempted = m_run->GetAttemptedFiles();
 
     const int type = m_Location.Type;
     if (go && type != 0)
@@ -190,6 +200,8 @@ void CPublishWebsiteDlg::RunPublish()
             m_Thread = m_transfer.get();
             m_transfer->Run();
             m_Thread = nullptr;
+            m_sent = m_transfer->GetSentFiles();
+            RememberAcceptedCertificate(m_transfer->GetAcceptedCertificate());
             // A worker that ended without its end event has not published.
             if (!m_ended)
             {
@@ -204,6 +216,9 @@ void CPublishWebsiteDlg::RunPublish()
         return;
     }
     const bool success = go && m_run->CopyLocal();
+    m_sent = m_run->GetCopiedFiles();
+    for (wxString& file : m_sent)
+        file.Replace(wxS("\\"), wxS("/"));
     m_run->RemoveTemporaryFiles();
     EndRun(success, false);
 }
@@ -228,6 +243,24 @@ void CPublishWebsiteDlg::EndRun(bool success, bool worker)
     Refresh();
     Update();
     m_Thread = nullptr;
+}
+
+void CPublishWebsiteDlg::RememberAcceptedCertificate(const wxString& fingerprint)
+{
+    if (fingerprint.empty())
+        return;
+    m_Location.TrustedCertFingerprint = fingerprint;
+    const std::unique_ptr<wxConfigBase> settings = CPublishServices::OpenSettings();
+    RememberTrustedCertificate(*settings, m_Location, fingerprint);
+}
+
+PublishOutcome CPublishWebsiteDlg::GetOutcome() const
+{
+    PublishOutcome outcome;
+    outcome.success = m_Success;
+    outcome.attempted = m_attempted;
+    outcome.sent = m_sent;
+    return outcome;
 }
 
 void CPublishWebsiteDlg::OnTimer(wxTimerEvent&)
@@ -293,11 +326,7 @@ void CPublishWebsiteDlg::OnPublishLog(wxCommandEvent& event)
 
 void CPublishWebsiteDlg::OnPublishProgress(wxCommandEvent& event)
 {
-    // The value comes in the event's integer; workers that carry it in the
-    // extra long are read as well.
-    long value = event.GetInt();
-    if (value == 0)
-        value = event.GetExtraLong();
+    const long value = event.GetExtraLong();
     if (value != -1)
     {
         m_gauge->SetValue(static_cast<int>(std::clamp(value, 0L, 100L)));
@@ -319,6 +348,8 @@ void CPublishWebsiteDlg::OnCloseWindow(wxCloseEvent& event)
 
 void RegisterPublishProgressDialog()
 {
+    RegisterPublishDialog();
+    RegisterTrustPeerDialog();
     CPublishServices::Get().publishProgress = [](const PublishRun& run)
     {
         CPublishWebsiteDlg dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxID_ANY, _("Publishing..."));
@@ -328,6 +359,6 @@ void RegisterPublishProgressDialog()
         if (const CPublishLocation* location = std::any_cast<CPublishLocation>(&run.location))
             dialog.m_Location = *location;
         dialog.ShowModal();
-        return dialog.m_Success;
+        return dialog.GetOutcome();
     };
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "output/PublishRun.h"
+#include "output/PublishServices.h"
 
 #include <wx/dialog.h>
 #include <wx/timer.h>
@@ -47,6 +48,9 @@ public:
     wxString GetVisitAddress() const;
     // The log list as one text, every line ended by CR LF.
     wxString GetLogText() const;
+    // The outcome for the document: success, and which files were to be
+    // sent and which arrived.
+    PublishOutcome GetOutcome() const;
 
     // The way to a server: the FTP, FTPS and SFTP workers unless replaced.
     static PublishTransferFactory& TransferFactory();
@@ -81,6 +85,9 @@ private:
     void OnCloseWindow(wxCloseEvent& event);
 
     void EndRun(bool success, bool worker);
+    // Keeps a certificate the user trusted during the run with the stored
+    // location.
+    void RememberAcceptedCertificate(const wxString& fingerprint);
     void AppendLine(const wxString& line);
 
     wxTimer* m_Timer = nullptr;
@@ -89,11 +96,14 @@ private:
     CPublishTransfer* m_Thread = nullptr;
     std::unique_ptr<CPublishTransfer> m_transfer;
     bool m_ended = false;
+    wxArrayString m_attempted;
+    wxArrayString m_sent;
 
     wxDECLARE_DYNAMIC_CLASS(CPublishWebsiteDlg);
     wxDECLARE_EVENT_TABLE();
 };
 
-// Lets the document's Publish command show this dialog over the main window
-// with the chosen location (a CPublishLocation in the run's location).
+// Lets the document's Publish command show the publish dialog and this
+// dialog over the main window (with the chosen location, a CPublishLocation
+// in the run's location) and lets a run ask about unverified servers.
 void RegisterPublishProgressDialog();

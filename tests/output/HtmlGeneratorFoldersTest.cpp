@@ -12,6 +12,8 @@
 
 #include <wx/filefn.h>
 
+#include <cctype>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -117,7 +119,11 @@ TEST(HtmlGeneratorFolders, latin1_page_is_written_in_latin1)
     const wxString path = folder.File(wxS("index.html"));
     ASSERT_TRUE(s.generator.WritePage(s.item, s.item->m_page.m_objects, path, 0, false));
     const std::string bytes = ReadFileText(path);
-    EXPECT_NE(bytes.find("<meta charset=\"ISO-8859-1\">"), std::string::npos);
+    // The declaration's letter case is the head writer's.
+    std::string lower = bytes;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    EXPECT_NE(lower.find("<meta charset=\"iso-8859-1\">"), std::string::npos);
     EXPECT_NE(bytes.find("<title>Caf\xE9</title>"), std::string::npos);
 }
 

@@ -1,4 +1,4 @@
-// The page generator's first version: a complete, valid page from the page
+// The page generator: a complete, valid page from the page
 // settings and the objects' output, the content placeholder move, PHP
 // removal and the reporting of files that could not be written.
 #include "output/HtmlGenerator.h"
@@ -9,8 +9,11 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <wx/file.h>
+#include <wx/filefn.h>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace
 {
@@ -89,7 +92,7 @@ TEST(HtmlGenerator, WritesValidPageWithSettingsAndObjectsInDrawingOrder)
     const std::string html = ReadFileText(path);
     EXPECT_EQ(html.rfind("<!doctype html>", 0), 0u);
     EXPECT_NE(html.find("<html lang=\"he\" dir=\"rtl\">"), std::string::npos);
-    EXPECT_NE(html.find("<meta charset=\"UTF-8\">"), std::string::npos);
+    EXPECT_NE(html.find("<meta charset=\"utf-8\">"), std::string::npos);
     EXPECT_NE(html.find("<title>Start page</title>"), std::string::npos);
     EXPECT_NE(html.find("<!-- head first -->"), std::string::npos);
     EXPECT_NE(html.find("#second { color: red; }"), std::string::npos);
@@ -183,6 +186,100 @@ TEST(HtmlGenerator, ZIndexCountsFromZeroAfterReset)
     EXPECT_NE(first.Find(wxS("z-index:1;")), wxNOT_FOUND);
     EXPECT_NE(second.Find(wxS("z-index:1;")), wxNOT_FOUND);
     EXPECT_EQ(second.Find(wxS("z-index:2;")), wxNOT_FOUND);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(HtmlGenerator, SectionsStandInTheirFixedOrder)
+{
+    GeneratorSite s;
+    s.generator.m_customCode[CHtmlGenerator::CodeStartOfPage] = wxS("<?php $start = 1; ?>");
+    s.generator.m_customCode[CHtmlGenerator::CodeHead] = wxS("<!-- head code -->");
+    s.generator.m_customCode[CHtmlGenerator::CodeEndOfPage] = wxS("<!-- end of page -->");
+    CHtmlGenerator::ResetZIndex();
+    const std::string page = s.generator.GeneratePage(s.item, s.item->m_page.m_objects, wxString()).utf8_string();
+    const std::vector<const char*> order = {"<?php $start = 1; ?>",
+                                            "<!doctype html>",
+                                            "<head>",
+                                            "<title>Start page",
+                                            "#second { color: red; }",
+                                            "<!-- head first -->",
+                                            "<!-- head code -->",
+                                            "</head>",
+                                            "<body",
+                                            "id=\"ts_first\"",
+                                            "id=\"ts_second\"",
+                                            "</body>",
+                                            "</html>",
+                                            "<!-- end of page -->"};
+    size_t last = 0;
+    for (const char* part : order)
+    {
+        const size_t at = page.find(part);
+        ASSERT_NE(at, std::string::npos) << part << "\n" << page;
+        EXPECT_GE(at, last) << part;
+        last = at;
+    }
+}
+
+TEST(HtmlGenerator, PageWithoutObjectsIsACompleteDocument)
+{
+    ScratchFolder folder;
+    ObjectTestSite site;
+    CTessaraPageItem* item = site.AddItem(wxS("empty"));
+    CHtmlGenerator generator;
+    generator.m_documentType = 3;
+    generator.m_centerInBrowser = true;
+    generator.m_document = &site.document;
+    const wxString text = generator.GeneratePage(item, item->m_page.m_objects, wxString());
+    EXPECT_NE(text.Find(wxS("<div id=\"container\">\r\n</div>")), wxNOT_FOUND) << text;
+    const wxString path = folder.Write(wxS("empty.html"), std::string(text.utf8_string()));
+    wxString tool;
+    EXPECT_EQ(ValidateHtmlFile(path, tool), "") << tool;
+}
+
+TEST(HtmlGenerator, DisabledMediaQueriesLeaveTheBreakpointCssEmpty)
+{
+    GeneratorSite s;
+    CBreakPoint breakpoint;
+    breakpoint.m_deviceWidth = 480;
+    breakpoint.m_pageWidth = 480;
+    s.generator.m_breakpoints.Add(breakpoint);
+    s.generator.GeneratePage(s.item, s.item->m_page.m_objects, wxString());
+    EXPECT_FALSE(s.generator.m_breakpointCss.empty());
+
+    CHtmlGenerator disabled;
+    disabled.m_document = &s.site.document;
+    disabled.m_breakpoints.Add(breakpoint);
+    disabled.m_disableMediaQueries = true;
+    disabled.GeneratePage(s.item, s.item->m_page.m_objects, wxString());
+    EXPECT_TRUE(disabled.m_breakpointCss.empty());
+}
+
+TEST(HtmlGenerator, protected_page_is_always_written_as_php)
+{
+    ScratchFolder folder;
+    ObjectTestSite site;
+    CTessaraPageItem* open = site.AddItem(wxS("open"));
+    site.Place(open, new CTestBox(wxRect(0, 0, 50, 20)), wxS("free"));
+    CTessaraPageItem* members = site.AddItem(wxS("members"));
+    CTestBox* secret = site.Place(members, new CTestBox(wxRect(0, 0, 50, 20)), wxS("secret"));
+    secret->m_protectedMode = 1;
+    for (CTessaraPageItem* item : {open, members})
+        ASSERT_TRUE(site.document.GeneratePages(nullptr, item, false, 0, folder.Path(), false));
+
+    EXPECT_TRUE(wxFileExists(folder.File(wxS("open.html"))));
+    EXPECT_FALSE(wxFileExists(folder.File(wxS("members.html"))));
+    const wxString php = folder.File(wxS("members.php"));
+    ASSERT_TRUE(wxFileExists(php));
+    // Links to the page name the file that is written.
+    EXPECT_EQ(members->m_page.m_fileExtension, wxS("php"));
+    const std::string text = ReadFileText(php);
+    EXPECT_NE(text.find("<?php if (isset($_SESSION['username'])) { ?>"), std::string::npos);
+    EXPECT_EQ(PhpLint(php), "");
 }
 
 } // namespace

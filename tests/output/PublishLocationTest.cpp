@@ -71,6 +71,7 @@ CPublishLocation Server(const wxString& name, const wxString& password)
     location.LogLevel = 2;
     location.ForceUTF8 = true;
     location.URL = wxS("https://example.org/");
+    location.TrustedCertFingerprint = wxS("AB:CD:EF");
     return location;
 }
 
@@ -88,6 +89,7 @@ void ExpectSameLocation(const CPublishLocation& a, const CPublishLocation& b)
     EXPECT_EQ(a.LogLevel, b.LogLevel);
     EXPECT_EQ(a.ForceUTF8, b.ForceUTF8);
     EXPECT_EQ(a.URL, b.URL);
+    EXPECT_EQ(a.TrustedCertFingerprint, b.TrustedCertFingerprint);
 }
 
 // The keyring session is shared by the inner tests: each starts without
@@ -120,6 +122,39 @@ TEST(PublishLocation, copy_and_self_assignment_keep_every_field)
     wxObject* created = wxCreateDynamicObject(wxS("CPublishLocation"));
     EXPECT_NE(wxDynamicCast(created, CPublishLocation), nullptr);
     delete created;
+}
+
+TEST(PublishLocation, trusted_certificate_is_remembered_with_its_own_location_only)
+{
+    ScratchFolder folder;
+    const wxString file = folder.Write("settings.ini", "[PublishLocations]\nCount=2\n"
+                                                       "[PublishLocation0]\nType=3\nName=Shop\nHost=ftp.example.org\n"
+                                                       "UserName=web\nPort=21\n"
+                                                       "[PublishLocation1]\nType=3\nName=Blog\nHost=ftp.example.org\n"
+                                                       "UserName=web\nPort=21\n");
+    CPublishLocation blog;
+    blog.Type = 3;
+    blog.Name = wxS("Blog");
+    blog.Host = wxS("ftp.example.org");
+    blog.UserName = wxS("web");
+    {
+        auto store = OpenStore(file);
+        EXPECT_TRUE(RememberTrustedCertificate(*store, blog, wxS("12:34:56")));
+        CPublishLocation unknown = blog;
+        unknown.Host = wxS("other.example.org");
+        EXPECT_FALSE(RememberTrustedCertificate(*store, unknown, wxS("99:99")));
+    }
+    const wxString text = FileText(file);
+    EXPECT_EQ(text.Find(wxS("99:99")), wxNOT_FOUND);
+    auto store = OpenStore(file);
+    store->SetPath(wxS("/PublishLocation0"));
+    CPublishLocation shop;
+    shop.Load(*store);
+    EXPECT_TRUE(shop.TrustedCertFingerprint.empty());
+    store->SetPath(wxS("/PublishLocation1"));
+    CPublishLocation loaded;
+    loaded.Load(*store);
+    EXPECT_EQ(loaded.TrustedCertFingerprint, wxS("12:34:56"));
 }
 
 TEST(PublishLocation, stored_and_read_back_in_a_keyring_session)

@@ -65,6 +65,16 @@ CPublishRun::Callbacks Record(RunRecord& record, bool answer = true)
     return callbacks;
 }
 
+// What the progress dialog hands back after a local run.
+PublishOutcome RunLocalOutcome(CPublishRun& publish)
+{
+    PublishOutcome outcome;
+    outcome.success = publish.RunLocal();
+    outcome.attempted = publish.GetAttemptedFiles();
+    outcome.sent = publish.GetCopiedFiles();
+    return outcome;
+}
+
 bool HasLine(const RunRecord& record, const wxString& text)
 {
     for (const wxString& line : record.lines)
@@ -115,7 +125,7 @@ TEST(PublishRun, local_run_of_a_generated_site_is_byte_identical_and_clears_the_
         CPublishRun publish(LocalFolder(target), run.folder, run.filter);
         publish.SetLogFolder(env.Scratch().File("data"));
         publish.SetCallbacks(Record(record));
-        return publish.RunLocal();
+        return RunLocalOutcome(publish);
     };
     site.document.Publish();
     ASSERT_GE(generated.size(), 3u);
@@ -144,7 +154,11 @@ TEST(PublishRun, folder_without_write_permission_fails_the_run_and_clears_no_fla
         CPublishRun publish(LocalFolder(target), run.folder, run.filter);
         publish.SetLogFolder(logs);
         if (::geteuid() != 0)
-            return published = publish.RunLocal();
+        {
+            const PublishOutcome outcome = RunLocalOutcome(publish);
+            published = outcome.success;
+            return outcome;
+        }
         // Root writes everywhere: the run goes to an ordinary user in a
         // child process, which can read the work folder but not write the
         // target.
@@ -161,7 +175,9 @@ TEST(PublishRun, folder_without_write_permission_fails_the_run_and_clears_no_fla
         int status = 0;
         ::waitpid(child, &status, 0);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 2) << "could not change to an ordinary user";
-        return published = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        PublishOutcome outcome;
+        outcome.success = published = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return outcome;
     };
     site.document.Publish();
     ::chmod(target.fn_str(), 0755);
@@ -192,7 +208,7 @@ TEST(PublishRun, pages_held_back_by_the_filter_keep_their_flags)
     {
         CPublishRun publish(LocalFolder(target), run.folder, run.filter);
         publish.m_enableLogging = false;
-        return publish.RunLocal();
+        return RunLocalOutcome(publish);
     };
     site.document.Publish();
     EXPECT_FALSE(wxFileExists(target + "/index.html"));
@@ -318,11 +334,14 @@ TEST(PublishRun, log_is_appended_with_crlf_keeps_other_scripts_and_never_holds_t
     EXPECT_EQ(log.substr(log.size() - 2), "\r\n");
 }
 
-TEST(PublishRun, logging_and_time_out_come_from_the_publish_keys)
+TEST(PublishRun, logging_and_time_out_written_by_the_preferences_are_the_ones_the_run_reads)
 {
     WorkFolderEnvironment env;
-    env.SetSetting(wxS("/Publish"), wxS("EnableLogging"), wxVariant(false));
-    env.SetSetting(wxS("/Publish"), wxS("ConnectionTimeout"), wxVariant(75L));
+    PublishPreferences preferences;
+    preferences.enableLogging = false;
+    preferences.connectionTimeout = 75;
+    WritePublishPreferences(preferences);
+    EXPECT_EQ(env.ReadLong(wxS("/Publish"), wxS("ConnectionTimeout")), 75);
     env.SetSetting(wxS("/"), wxS("CheckFilenames"), wxVariant(true));
     CPublishRun run(CPublishLocation(), env.Scratch().File("~publish"), wxEmptyString);
     run.ReadSettings();

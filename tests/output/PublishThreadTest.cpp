@@ -2,11 +2,12 @@
 // 127.0.0.1: what arrives on the server, what the run reports, and which
 // files it reports as sent.
 #include "output/publish/FtpPublishThread.h"
-#include "tests/support/FileBytes.h"
 #include "output/publish/FtpsPublishThread.h"
+#include "output/publish/PublishTrust.h"
 #include "output/publish/PublishWorkers.h"
 #include "output/publish/SftpPublishThread.h"
 #include "tests/output/PublishServers.h"
+#include "tests/support/FileBytes.h"
 
 #include <gtest/gtest.h>
 #include <wx/dir.h>
@@ -25,8 +26,8 @@ using publishservers::PublishServer;
 namespace
 {
 
-using filebytes::ReadAll;
 using filebytes::Payload;
+using filebytes::ReadAll;
 
 const char* const kWrongPassword = "Wrong-Pw-5521";
 
@@ -399,6 +400,152 @@ TEST(PublishWorkerChoice, location_type_and_port_choose_the_worker)
             kind = "sftp";
         EXPECT_EQ(kind, c.worker) << "type " << c.type << " port " << c.port;
         EXPECT_EQ(CreatePublishTransfer(input, nullptr) != nullptr, kind != "") << "type " << c.type;
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+// The user's answers to trust questions, and what was asked.
+struct TrustAnswers
+{
+    bool answer = false;
+    std::vector<PeerTrustRequest> asked;
+    ConfirmPeerTrust Confirm()
+    {
+        return [this](const PeerTrustRequest& request)
+        {
+            asked.push_back(request);
+            return answer;
+        };
+    }
+};
+
+TEST_F(PublishThreadTest, unknown_host_key_is_asked_about_and_once_trusted_recorded_for_the_next_run)
+{
+    if (!publishservers::Available(Kind::Sftp))
+        GTEST_SKIP() << "proftpd with mod_sftp is needed";
+    ASSERT_TRUE(StartServer(Kind::Sftp));
+    const Tree site = WriteSite(Tree{{"index.html", "x"}});
+    TrustAnswers trust;
+    trust.answer = true;
+    PublishTransferSettings settings = Settings();
+    settings.acceptedHostKeyFingerprint.clear();
+    settings.confirmTrust = trust.Confirm();
+    RunRecord first;
+    EXPECT_EQ(Publish(settings, first), Paths({"index.html"}));
+    EXPECT_EQ(first.endText, "");
+    ASSERT_EQ(trust.asked.size(), 1u);
+    EXPECT_EQ(trust.asked[0].kind, PeerTrustRequest::Kind::HostKey);
+    EXPECT_EQ(trust.asked[0].fingerprint, m_server.HostKeyFingerprint());
+    EXPECT_EQ(trust.asked[0].port, m_server.Port());
+    EXPECT_TRUE(ReadTree(ServerFolder()) == site);
+
+    // The key is known now: no question, whatever the answer would be.
+    WriteSite(Tree{{"index.html", "x"}});
+    trust.answer = false;
+    RunRecord second;
+    EXPECT_EQ(Publish(settings, second), Paths({"index.html"}));
+    EXPECT_EQ(second.endText, "");
+    EXPECT_EQ(trust.asked.size(), 1u);
+}
+
+TEST_F(PublishThreadTest, unknown_host_key_that_is_not_trusted_ends_the_run_before_the_password_is_sent)
+{
+    if (!publishservers::Available(Kind::Sftp))
+        GTEST_SKIP() << "proftpd with mod_sftp is needed";
+    ASSERT_TRUE(StartServer(Kind::Sftp));
+    WriteSite(Tree{{"index.html", "x"}});
+    TrustAnswers trust;
+    PublishTransferSettings settings = Settings();
+    settings.acceptedHostKeyFingerprint.clear();
+    settings.confirmTrust = trust.Confirm();
+    RunRecord record;
+    EXPECT_TRUE(Publish(settings, record).empty());
+    EXPECT_EQ(trust.asked.size(), 1u);
+    EXPECT_EQ(record.endText, "General exception!");
+    EXPECT_TRUE(record.LogHas("host key"));
+    EXPECT_FALSE(wxFileExists(settings.knownHostsFile));
+    EXPECT_TRUE(ReadTree(m_root).empty());
+    // The server never saw a login attempt.
+    const std::string serverLog = filebytes::ReadAll(m_server.StateFile("sftp.log"));
+    EXPECT_EQ(serverLog.find("userauth"), std::string::npos) << serverLog;
+}
+
+TEST_F(PublishThreadTest, changed_host_key_is_never_offered_for_trust)
+{
+    if (!publishservers::Available(Kind::Sftp))
+        GTEST_SKIP() << "proftpd with mod_sftp is needed";
+    ASSERT_TRUE(StartServer(Kind::Sftp));
+    wxFFile(m_server.StateFile("known_hosts"), "w")
+        .Write(wxString::Format("[127.0.0.1]:%d ", m_server.Port()) +
+               wxString::FromUTF8(ReadAll(m_server.OtherPublicKey())));
+    WriteSite(Tree{{"index.html", "x"}});
+    TrustAnswers trust;
+    trust.answer = true;
+    PublishTransferSettings settings = Settings();
+    settings.acceptedHostKeyFingerprint.clear();
+    settings.confirmTrust = trust.Confirm();
+    RunRecord record;
+    EXPECT_TRUE(Publish(settings, record).empty());
+    EXPECT_TRUE(trust.asked.empty());
+    EXPECT_EQ(record.endText, "General exception!");
+    EXPECT_TRUE(ReadTree(m_root).empty());
+    const std::string serverLog = filebytes::ReadAll(m_server.StateFile("sftp.log"));
+    EXPECT_EQ(serverLog.find("userauth"), std::string::npos) << "no password was sent";
+}
+
+TEST_F(PublishThreadTest, untrusted_certificate_is_asked_about_and_its_trust_is_handed_back)
+{
+    if (!publishservers::Available(Kind::ExplicitTls))
+        GTEST_SKIP() << "proftpd with mod_tls is needed";
+    for (const bool answer : {false, true})
+    {
+        SCOPED_TRACE(answer ? "trusted" : "refused");
+        PublishServer server;
+        ScratchFolder root;
+        ASSERT_TRUE(server.Start(Kind::ExplicitTls, root.Path()));
+        wxFileName::Mkdir(root.Path() + "/www", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        m_work = m_scratch.MakeFolder("~publish");
+        m_scratch.Write("~publish/index.html", "<p>tls</p>");
+        wxArrayString files;
+        files.Add(m_work + "/index.html");
+        PublishTransferSettings settings;
+        settings.host = "127.0.0.1";
+        settings.port = static_cast<unsigned>(server.Port());
+        settings.user = publishservers::kUser;
+        settings.password = publishservers::kPassword;
+        settings.remoteFolder = "www";
+        settings.mode = 3;
+        settings.connectionTimeout = 10;
+        TrustAnswers trust;
+        trust.answer = answer;
+        settings.confirmTrust = trust.Confirm();
+        RunRecord record;
+        wxPublishThreadFTPS worker(settings, m_work, wxArrayString(), files, wxString(), &record);
+        worker.SetTotalByteCount(10);
+        worker.Entry();
+        ASSERT_EQ(trust.asked.size(), 1u);
+        EXPECT_EQ(trust.asked[0].kind, PeerTrustRequest::Kind::Certificate);
+        EXPECT_TRUE(trust.asked[0].fingerprint.IsSameAs(server.CertFingerprint(), false));
+        EXPECT_EQ(record.ends, 1);
+        if (answer)
+        {
+            EXPECT_EQ(record.endText, "");
+            EXPECT_EQ(worker.GetSentFiles(), Paths({"index.html"}));
+            EXPECT_EQ(worker.GetAcceptedCertificate(), trust.asked[0].fingerprint);
+            EXPECT_EQ(ReadAll(root.Path() + "/www/index.html"), "<p>tls</p>");
+        }
+        else
+        {
+            EXPECT_EQ(record.endText, "General exception!");
+            EXPECT_TRUE(record.LogHas("certificate"));
+            EXPECT_TRUE(worker.GetSentFiles().empty());
+            EXPECT_TRUE(worker.GetAcceptedCertificate().empty());
+            EXPECT_FALSE(wxFileExists(root.Path() + "/www/index.html"));
+        }
     }
 }
 

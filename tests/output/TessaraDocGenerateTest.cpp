@@ -194,7 +194,10 @@ TEST(GeneratePages, PageIsWrittenInItsDefaultLayoutAndReturnsToItsBreakpoint)
     EXPECT_EQ(page.m_activeBreakpoint, 0);
     EXPECT_EQ(welcome->m_rect, wxRect(3, 4, 100, 20));
     const std::string html = ReadFileText(folder.File(wxS("index.html")));
-    EXPECT_NE(html.find("left:10px;top:10px;width:200px;height:40px;"), std::string::npos);
+    // With breakpoints the wrapper's inline style becomes a rule of its own.
+    EXPECT_NE(html.find("#ts_welcome\r\n{\r\n   position: absolute;\r\n   left: 10px;\r\n   top: 10px;\r\n"
+                        "   width: 200px;\r\n   height: 40px;\r\n"),
+              std::string::npos);
 }
 
 struct CounterCase

@@ -11,12 +11,26 @@
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <wx/dir.h>
 #include <wx/filefn.h>
+
+#include <functional>
 
 #include <unistd.h>
 
 namespace
 {
+// Every file below the folder, relative with "/" separators.
+wxArrayString FilesBelow(const wxString& folder)
+{
+    wxArrayString files;
+    if (wxDirExists(folder))
+        wxDir::GetAllFiles(folder, &files, wxEmptyString, wxDIR_FILES | wxDIR_DIRS);
+    for (wxString& file : files)
+        file = file.Mid(folder.length() + 1);
+    return files;
+}
+
 struct PublishSite : ObjectTestSite
 {
     PublishSite()
@@ -65,7 +79,14 @@ struct PublishSite : ObjectTestSite
             ++progressShown;
             // What the progress dialog would send.
             sent = wxFileExists(published.folder + "/index.html");
-            return succeed;
+            PublishOutcome outcome;
+            outcome.success = succeed;
+            outcome.attempted = FilesBelow(published.folder);
+            if (arrived)
+                outcome.sent = arrived(outcome.attempted);
+            else if (succeed)
+                outcome.sent = outcome.attempted;
+            return outcome;
         };
     }
 
@@ -77,6 +98,9 @@ struct PublishSite : ObjectTestSite
     CountingView view;
     wxString location = "My Computer";
     bool succeed = true;
+    // Which of the files to send arrived; all of them on success, none on
+    // failure, unless set.
+    std::function<wxArrayString(const wxArrayString& attempted)> arrived;
     PublishChoices given;
     PublishRun run;
     int progressShown = 0;
@@ -170,6 +194,49 @@ TEST(TessaraDocPublish, page_that_failed_to_generate_keeps_its_publish_flags)
     // The same for a single page.
     site.Answer(1, 0, 0, site.post);
     site.document.Publish();
+    EXPECT_TRUE(site.post->m_page.IsModified());
+}
+
+TEST(TessaraDocPublish, pages_whose_files_did_not_arrive_keep_their_flags)
+{
+    WorkFolderEnvironment env;
+    PublishSite site;
+    site.document.GenerateSitemap = false;
+    site.document.GenerateRobotsTxt = false;
+    site.document.GenerateSearchIndex = false;
+    // The run stopped after the home page: the post never arrived.
+    site.succeed = false;
+    site.arrived = [](const wxArrayString&)
+    {
+        wxArrayString sent;
+        sent.Add("index.html");
+        return sent;
+    };
+    site.Answer(0, 0);
+    site.document.Publish();
+    EXPECT_FALSE(site.home->m_page.IsModified());
+    EXPECT_TRUE(site.post->m_page.IsModified());
+    EXPECT_TRUE(site.post->m_page.m_publishPending1);
+    EXPECT_TRUE(site.box->m_publishPending1);
+}
+
+TEST(TessaraDocPublish, a_missing_file_that_belongs_to_no_known_page_keeps_every_flag)
+{
+    WorkFolderEnvironment env;
+    PublishSite site;
+    // Everything arrived but the search index, which any page may need.
+    site.arrived = [](const wxArrayString& attempted)
+    {
+        wxArrayString sent;
+        for (const wxString& file : attempted)
+            if (file != "searchindex.js")
+                sent.Add(file);
+        return sent;
+    };
+    site.succeed = false;
+    site.Answer(0, 0);
+    site.document.Publish();
+    EXPECT_TRUE(site.home->m_page.IsModified());
     EXPECT_TRUE(site.post->m_page.IsModified());
 }
 

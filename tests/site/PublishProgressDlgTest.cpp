@@ -7,12 +7,15 @@
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/ffile.h>
 #include <wx/gauge.h>
 #include <wx/hyperlink.h>
 #include <wx/listbox.h>
 #include <wx/stattext.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 namespace
 {
@@ -54,7 +57,7 @@ public:
     void Send(int id, int value, const wxString& text)
     {
         wxCommandEvent event(wxEVT_MENU, id);
-        event.SetInt(value);
+        event.SetExtraLong(value);
         event.SetString(text);
         m_target->ProcessEvent(event);
     }
@@ -83,7 +86,7 @@ TEST(PublishProgressDlg, local_run_ends_with_success_shown_and_both_links)
     dialog.m_Location.Folder = env.Scratch().File("www");
     dialog.m_LogFolder = env.Scratch().File("data");
     dialog.RunPublish();
-    EXPECT_TRUE(dialog.m_Success);
+    EXPECT_TRUE(dialog.m_Success) << dialog.GetLogText();
     EXPECT_EQ(dialog.m_status->GetLabel(), wxS("Successfully published!"));
     EXPECT_EQ(dialog.GetTitle(), wxS("Publishing... Done"));
     EXPECT_EQ(dialog.m_button->GetLabel(), wxS("Done"));
@@ -174,7 +177,7 @@ TEST(PublishProgressDlg, transfer_that_succeeds_sets_success)
     dialog.m_Location.Type = 1;
     dialog.m_LogFolder = env.Scratch().File("data");
     dialog.RunPublish();
-    EXPECT_TRUE(dialog.m_Success);
+    EXPECT_TRUE(dialog.m_Success) << dialog.GetLogText();
     EXPECT_EQ(dialog.m_status->GetLabel(), wxS("Successfully published!"));
 }
 
@@ -227,4 +230,37 @@ TEST(PublishProgressDlg, log_text_ends_every_line_with_crlf)
     dialog.AddLog(wxS("three"));
     EXPECT_EQ(dialog.GetLogText(), wxS("one\r\ntwo\r\nthree\r\n"));
     EXPECT_EQ(dialog.m_log->GetSelection(), 2);
+}
+
+TEST(PublishProgressDlg, start_timer_firing_during_a_transfer_starts_no_second_run)
+{
+    WorkFolderEnvironment env;
+    env.Scratch().Write("~publish/index.html", "<p>home</p>");
+    FactoryScope scope;
+    int transfers = 0;
+    CPublishWebsiteDlg::TransferFactory() = [&transfers](const PublishWorkerInput&, wxEvtHandler* target)
+    {
+        ++transfers;
+        return std::make_unique<FakeTransfer>(target,
+                                              [](FakeTransfer&)
+                                              {
+                                                  // Longer than the start timer, letting events run as
+                                                  // workers do.
+                                                  const wxLongLong until = wxGetLocalTimeMillis() + 800;
+                                                  while (wxGetLocalTimeMillis() < until)
+                                                  {
+                                                      wxTheApp->Yield(true);
+                                                      wxMilliSleep(20);
+                                                  }
+                                              });
+    };
+    CPublishWebsiteDlg dialog(nullptr, wxID_ANY, wxS("Publishing..."));
+    dialog.m_PublishFolder = env.Scratch().File("~publish");
+    dialog.m_Location.Type = 1;
+    dialog.m_LogFolder = env.Scratch().File("data");
+    dialog.Show();
+    dialog.RunPublish();
+    EXPECT_EQ(transfers, 1);
+    EXPECT_TRUE(dialog.m_Success);
+    EXPECT_EQ(dialog.GetLogText().Freq('*'), 12) << dialog.GetLogText();
 }

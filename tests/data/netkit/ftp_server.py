@@ -7,7 +7,9 @@ Binds 127.0.0.1 on a free port and prints "PORT <n>" once it listens.
 arrives, the final reply refuses it). --short NAME sends only the first half
 of that file on RETR but reports success. --truncate NAME keeps only half of a received file of that name
 and still confirms it. --readonly DIR (relative to the
-root) allows listing and downloading only.
+root) allows listing and downloading only. --drop NAME ends the server
+process abruptly once 256 KB of that file have been sent or received, so
+that both the control and the data connection drop mid-transfer.
 """
 import argparse
 import io
@@ -34,6 +36,7 @@ def main():
     parser.add_argument("--short", default="")
     parser.add_argument("--truncate", default="")
     parser.add_argument("--readonly", default="")
+    parser.add_argument("--drop", default="")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.DEBUG if os.environ.get("FTP_DEBUG") else logging.WARNING, stream=sys.stderr)
@@ -67,8 +70,36 @@ def main():
                 return
             super().handle_close()
 
+    class Dropping:
+        """A file whose transfer kills the server part-way."""
+
+        limit = 256 * 1024
+
+        def __init__(self, file):
+            self._file = file
+            self._moved = 0
+
+        def _count(self, amount):
+            self._moved += amount
+            if self._moved >= self.limit:
+                os._exit(3)
+
+        def read(self, *args):
+            data = self._file.read(*args)
+            self._count(len(data))
+            return data
+
+        def write(self, data):
+            self._count(len(data))
+            return self._file.write(data)
+
+        def __getattr__(self, name):
+            return getattr(self._file, name)
+
     class Fs(AbstractedFS):
         def open(self, filename, mode):
+            if args.drop and os.path.basename(filename) == args.drop:
+                return Dropping(super().open(filename, mode))
             if args.short and "r" in mode and os.path.basename(filename) == args.short:
                 with open(filename, "rb") as whole:
                     data = whole.read()
@@ -90,6 +121,8 @@ def main():
     Handler.dtp_handler = Dtp
     Handler.abstracted_fs = Fs
     Handler.banner = "test server ready"
+    if args.drop:
+        Handler.use_sendfile = False
     Handler.permit_foreign_addresses = False
     if args.tls == "explicit":
         Handler.certfile = args.cert
