@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 #include <openssl/ssl.h>
+#include <openssl/bio.h>
 #include <openssl/x509.h>
 
 #include <cstdio>
@@ -69,6 +70,22 @@ wxString FromServerText(const std::string& text)
     if (result.empty() && !text.empty())
         result = wxString(text.data(), wxConvISO8859_1, text.size());
     return result;
+}
+
+// A certificate name on one line ("CN=example.org, O=Example").
+wxString X509NameText(X509_NAME* name)
+{
+    if (!name)
+        return wxString();
+    BIO* bio = BIO_new(BIO_s_mem());
+    if (!bio)
+        return wxString();
+    X509_NAME_print_ex(bio, name, 0, XN_FLAG_ONELINE & ~ASN1_STRFLGS_ESC_MSB);
+    char* data = nullptr;
+    const long length = BIO_get_mem_data(bio, &data);
+    const wxString text = length > 0 ? wxString::FromUTF8(data, size_t(length)) : wxString();
+    BIO_free(bio);
+    return text;
 }
 
 struct CurlList
@@ -233,6 +250,8 @@ int FtpsClient::OnVerifyCertificate(int preverifyOk, void* storeContext)
         if (length > 0)
             m_serverFingerprint = FormatSha256Fingerprint(der, static_cast<size_t>(length));
         OPENSSL_free(der);
+        m_serverSubject = X509NameText(X509_get_subject_name(leaf));
+        m_serverIssuer = X509NameText(X509_get_issuer_name(leaf));
     }
     if (!m_trustedFingerprint.empty())
     {
@@ -391,6 +410,8 @@ bool FtpsClient::Connect()
     m_currentDir.clear();
     m_entries.clear();
     m_serverFingerprint.clear();
+    m_serverSubject.clear();
+    m_serverIssuer.clear();
     if (m_host.empty())
         return Fail(RemoteError::CannotConnect, "No host name is set.");
     if (!CheckPath(m_host) || !CheckPath(m_user))

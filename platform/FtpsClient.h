@@ -107,6 +107,9 @@ public:
     // The SHA-256 fingerprint of the server's certificate from the last TLS
     // handshake ("AB:CD:..."); empty when there was none.
     const wxString& GetServerCertFingerprint() const { return m_serverFingerprint; }
+    // The subject and issuer of that certificate, as one line each.
+    const wxString& GetServerCertSubject() const { return m_serverSubject; }
+    const wxString& GetServerCertIssuer() const { return m_serverIssuer; }
 
     // False when the libcurl in use cannot protect active-mode data
     // connections; Connect then refuses TLS with active mode.
@@ -155,6 +158,8 @@ private:
     wxString m_lastErrorText;
     wxString m_lastReply;         // the server's last reply line
     wxString m_serverFingerprint; // of the last handshake
+    wxString m_serverSubject;
+    wxString m_serverIssuer;
     bool m_certificateRejected = false;
     bool m_awaitingCccReply = false;
     wxString m_cccReply;   // the server's answer to CCC

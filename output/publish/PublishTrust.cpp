@@ -18,6 +18,8 @@ bool ConnectFtpsTrusting(FtpsClient& client, const wxString& host, int port, con
     request.host = host;
     request.port = port;
     request.fingerprint = client.GetServerCertFingerprint();
+    request.subject = client.GetServerCertSubject();
+    request.issuer = client.GetServerCertIssuer();
     if (!confirm(request))
         return false;
     client.SetTrustedCertFingerprint(request.fingerprint);

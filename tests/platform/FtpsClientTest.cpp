@@ -462,6 +462,9 @@ TEST_F(FtpsClientTest, untrusted_certificate_is_refused_with_its_fingerprint)
     EXPECT_FALSE(client->Connect());
     EXPECT_EQ(client->GetLastError(), RemoteError::UntrustedCertificate);
     EXPECT_EQ(client->GetServerCertFingerprint(), TestCertificate().fingerprint);
+    // Self-signed: subject and issuer are the same name.
+    EXPECT_EQ(client->GetServerCertSubject(), "CN = localhost");
+    EXPECT_EQ(client->GetServerCertIssuer(), "CN = localhost");
     EXPECT_NE(client->GetLastErrorText().Find(TestCertificate().fingerprint), wxNOT_FOUND);
     EXPECT_FALSE(client->IsConnected());
     ExpectNoPassword(*client);
