@@ -1,7 +1,8 @@
 // The page generator over a whole site: pages of 20 objects each (text and
 // one of each of the other object kinds in turn) written into a folder
-// through the site walk. The time per page must not grow with the number of
+// through the site walk; and building such a site. The time per page must not grow with the number of
 // pages; the counter "per_page" gives it.
+#include "core/SafeFileWriter.h"
 #include "document/TessaraDoc.h"
 #include "document/TessaraPageItem.h"
 #include "objects/TessaraObject.h"
@@ -26,6 +27,7 @@
 #include "output/SiteGenerationScope.h"
 
 #include <benchmark/benchmark.h>
+#include <wx/app.h>
 #include <wx/filename.h>
 
 #include <functional>
@@ -74,6 +76,30 @@ const std::vector<Maker>& OtherKinds()
     return kinds;
 }
 
+// Adds the pages (every other one in a folder), each with 20 objects.
+void BuildSite(CTessaraDoc& document, int pages)
+{
+    const int section = document.AddFolder(wxS("section"));
+    CTessaraPageItem* sectionItem = document.FindPageById(section);
+    size_t kind = 0;
+    for (int p = 0; p < pages; ++p)
+    {
+        // A new item comes last below its parent.
+        document.AddPage(wxString::Format(wxS("page%d"), p), p % 2 ? section : -1);
+        CTessaraPageItem* item = (p % 2 ? sectionItem->m_children : document.m_pageItems).back();
+        item->m_page.m_title = wxString::Format(wxS("Page %d"), p);
+        for (int o = 0; o < 20; ++o)
+        {
+            const wxRect rect(10, o * 60, 600, 50);
+            // Every other object is text; the others cycle through the kinds.
+            CTessaraObject* object =
+                o % 2 == 0 ? new TextBlock(rect) : OtherKinds()[kind++ % OtherKinds().size()](rect);
+            document.AddObjectToPage(item, object, false);
+            object->m_name = wxString::Format(wxS("o%d_%d"), p, o);
+        }
+    }
+}
+
 struct GeneratorSite
 {
     explicit GeneratorSite(int pages)
@@ -81,23 +107,8 @@ struct GeneratorSite
         folder = wxFileName::CreateTempFileName(wxS("corvela-bench-generator-"));
         wxRemoveFile(folder);
         wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        const int section = document.AddFolder(wxS("section"));
-        size_t kind = 0;
-        for (int p = 0; p < pages; ++p)
-        {
-            CTessaraPageItem* item =
-                document.FindPageById(document.AddPage(wxString::Format(wxS("page%d"), p), p % 2 ? section : -1));
-            item->m_page.m_title = wxString::Format(wxS("Page %d"), p);
-            for (int o = 0; o < 20; ++o)
-            {
-                const wxRect rect(10, o * 60, 600, 50);
-                // Every other object is text; the others cycle through the kinds.
-                CTessaraObject* object =
-                    o % 2 == 0 ? new TextBlock(rect) : OtherKinds()[kind++ % OtherKinds().size()](rect);
-                document.AddObjectToPage(item, object, false);
-                object->m_name = wxString::Format(wxS("o%d_%d"), p, o);
-            }
-        }
+        CTessaraDoc::NavigationBatch batch(document);
+        BuildSite(document, pages);
     }
     ~GeneratorSite() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
     CTessaraDoc document;
@@ -148,7 +159,76 @@ void BM_GeneratePageTexts(benchmark::State& state)
         benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Building a site page by page: the second argument 1 gathers the
+// navigation refreshes in one batch, 0 refreshes after every item (as
+// single edits do). The time per page must not grow with the number of
+// pages when batched.
+void BM_BuildSite(benchmark::State& state)
+{
+    const int pages = static_cast<int>(state.range(0));
+    for (auto _ : state)
+    {
+        CTessaraDoc document;
+        if (state.range(1))
+        {
+            CTessaraDoc::NavigationBatch batch(document);
+            BuildSite(document, pages);
+        }
+        else
+            BuildSite(document, pages);
+        state.PauseTiming();
+        document.DeleteContents();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(int64_t(pages) * state.iterations());
+    state.counters["per_page"] =
+        benchmark::Counter(double(pages), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Writing the generated files alone: 200 files of a page's size (30 KB)
+// replaced in one folder, as generated output (argument 0, no syncs) or as a
+// save that must reach the disk (argument 1). The counter "per_file" gives
+// the time per file.
+void BM_WriteGeneratedFiles(benchmark::State& state)
+{
+    const auto durability =
+        state.range(0) ? CSafeFileWriter::Durability::Durable : CSafeFileWriter::Durability::Replaceable;
+    wxString folder = wxFileName::CreateTempFileName(wxS("corvela-bench-write-"));
+    wxRemoveFile(folder);
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    const std::string page(30 * 1024, 'x');
+    const int files = 200;
+    for (auto _ : state)
+    {
+        for (int i = 0; i < files; ++i)
+        {
+            const bool written = CSafeFileWriter::Write(
+                folder + wxString::Format(wxS("/page%d.html"), i),
+                [&page](wxOutputStream& stream)
+                {
+                    stream.Write(page.data(), page.size());
+                    return stream.IsOk();
+                },
+                nullptr, durability);
+            if (!written)
+            {
+                state.SkipWithError("a file could not be written");
+                break;
+            }
+        }
+    }
+    wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    state.counters["per_file"] =
+        benchmark::Counter(double(files), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
+// Text objects ask the system for the default font: the benchmark starts the
+// GUI toolkit (run it under Xvfb).
+wxIMPLEMENT_APP_NO_MAIN(wxApp);
+
+BENCHMARK(BM_WriteGeneratedFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BuildSite)->ArgsProduct({{100, 1000, 4000}, {0, 1}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneratePageTexts)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_GeneratePages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);

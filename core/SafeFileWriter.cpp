@@ -143,7 +143,10 @@ private:
     int m_systemError = 0;
 };
 
-CSafeFileWriter::CSafeFileWriter(const wxString& targetPath) : m_target(targetPath) {}
+CSafeFileWriter::CSafeFileWriter(const wxString& targetPath, Durability durability)
+    : m_target(targetPath), m_durability(durability)
+{
+}
 
 CSafeFileWriter::~CSafeFileWriter()
 {
@@ -201,7 +204,7 @@ bool CSafeFileWriter::Commit()
         Discard();
         return Fail(cannotWrite, error);
     }
-    if (::fsync(m_fd) != 0)
+    if (m_durability == Durability::Durable && ::fsync(m_fd) != 0)
     {
         const int error = errno;
         Discard();
@@ -224,8 +227,11 @@ bool CSafeFileWriter::Commit()
     m_committed = true;
     m_tempPath.clear();
     m_stream.reset();
-    wxString folder = wxFileName(m_target).GetPath();
-    SyncFolder(folder.empty() ? wxString(wxS(".")) : folder);
+    if (m_durability == Durability::Durable)
+    {
+        const wxString folder = wxFileName(m_target).GetPath();
+        SyncFolder(folder.empty() ? wxString(wxS(".")) : folder);
+    }
     return true;
 }
 
@@ -245,9 +251,9 @@ void CSafeFileWriter::Discard()
 }
 
 bool CSafeFileWriter::Write(const wxString& targetPath, const std::function<bool(wxOutputStream&)>& writeContent,
-                            wxString* error)
+                            wxString* error, Durability durability)
 {
-    CSafeFileWriter writer(targetPath);
+    CSafeFileWriter writer(targetPath, durability);
     bool ok = writer.Open();
     if (ok && !writeContent(writer.GetStream()))
     {
@@ -267,7 +273,8 @@ bool CSafeFileWriter::Write(const wxString& targetPath, const std::function<bool
     return ok;
 }
 
-bool CSafeFileWriter::CopyFile(const wxString& sourcePath, const wxString& targetPath, wxString* error)
+bool CSafeFileWriter::CopyFile(const wxString& sourcePath, const wxString& targetPath, wxString* error,
+                               Durability durability)
 {
     wxFileInputStream source(sourcePath);
     if (!source.IsOk())
@@ -283,7 +290,7 @@ bool CSafeFileWriter::CopyFile(const wxString& sourcePath, const wxString& targe
             source.Read(target);
             return source.GetLastError() == wxSTREAM_EOF && target.IsOk();
         },
-        error);
+        error, durability);
 }
 
 void CSafeFileWriter::SetWriteFailureAfterForTesting(long long bytes)

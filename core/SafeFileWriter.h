@@ -6,7 +6,10 @@
 // (at worst a hidden temporary file is left behind).
 //
 // Every save of the program that replaces a file it cannot rebuild (the
-// project, its backups, ZIP archives) goes through this class.
+// project, its backups, ZIP archives) goes through this class. Generated
+// output, which is made again from the project at the next generation,
+// needs the all-or-nothing replacement but not the trip to the disk: it is
+// written with Durability::Replaceable, which leaves out both syncs.
 #pragma once
 
 #include <wx/stream.h>
@@ -18,8 +21,19 @@
 class CSafeFileWriter
 {
 public:
+    enum class Durability
+    {
+        // Synced to the disk before and after the rename: survives a crash
+        // of the system as either the old or the new file.
+        Durable,
+        // Renamed over the target without syncs: readers see the old or
+        // the new file, never a part of one; after a crash of the system
+        // the file may be empty or old. For files that are rebuilt anyway.
+        Replaceable,
+    };
+
     // Nothing is created until Open.
-    explicit CSafeFileWriter(const wxString& targetPath);
+    explicit CSafeFileWriter(const wxString& targetPath, Durability durability = Durability::Durable);
     // A writer that was not committed removes its temporary file.
     ~CSafeFileWriter();
 
@@ -49,11 +63,12 @@ public:
     // abandon the save. False with the reason in `error` (when given) on any
     // failure; the target is untouched then.
     static bool Write(const wxString& targetPath, const std::function<bool(wxOutputStream&)>& writeContent,
-                      wxString* error = nullptr);
+                      wxString* error = nullptr, Durability durability = Durability::Durable);
 
     // Copies a file's bytes in blocks through a writer; false with the
     // reason when the source cannot be read or the copy not be written.
-    static bool CopyFile(const wxString& sourcePath, const wxString& targetPath, wxString* error = nullptr);
+    static bool CopyFile(const wxString& sourcePath, const wxString& targetPath, wxString* error = nullptr,
+                         Durability durability = Durability::Durable);
 
     // For tests: every writer fails its writes once this many bytes in
     // total went to its temporary file (as a full disk would); -1 turns the
@@ -66,6 +81,7 @@ private:
     bool Fail(const wxString& message, int error);
 
     wxString m_target;
+    Durability m_durability;
     wxString m_tempPath;
     int m_fd = -1;
     bool m_committed = false;

@@ -525,6 +525,30 @@ private:
     CollectedNames* m_collectedNames = nullptr;
     // --- end FILE
 
+public:
+    // --- added by PERF: whole-site navigation refreshes gathered while many
+    // items are added, so that building or importing a site stays linear.
+    // While a batch lives (batches nest), a refresh of the whole tree is
+    // noted instead of run; when the outermost batch ends, each noted kind
+    // and flag is run once, in the order first asked. Refreshes of a single
+    // item run at once. Page ids must not be changed by hand during a batch.
+    class NavigationBatch
+    {
+    public:
+        explicit NavigationBatch(CTessaraDoc& document);
+        ~NavigationBatch();
+        NavigationBatch(const NavigationBatch&) = delete;
+        NavigationBatch& operator=(const NavigationBatch&) = delete;
+
+    private:
+        CTessaraDoc& m_document;
+    };
+
+private:
+    struct NavigationBatchState;
+    NavigationBatchState* m_navigationBatch = nullptr;
+    // --- end PERF
+
 private:
     wxDECLARE_DYNAMIC_CLASS(CTessaraDoc);
 };

@@ -11,7 +11,10 @@
 #include <wx/intl.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -66,8 +69,53 @@ CTessaraObject* ObjectOf(wxList::compatibility_iterator node)
 }
 } // namespace
 
+// What a navigation batch keeps: the whole-tree refreshes asked for, and the
+// page ids in use (gathered at the first new item, extended by each one).
+struct CTessaraDoc::NavigationBatchState
+{
+    int depth = 0;
+    std::vector<std::pair<int, bool>> pending;
+    bool idsReady = false;
+    std::unordered_set<int> ids;
+    // No id below it is free.
+    int lowestFree = 0;
+};
+
+CTessaraDoc::NavigationBatch::NavigationBatch(CTessaraDoc& document) : m_document(document)
+{
+    if (!m_document.m_navigationBatch)
+        m_document.m_navigationBatch = new NavigationBatchState();
+    ++m_document.m_navigationBatch->depth;
+}
+
+CTessaraDoc::NavigationBatch::~NavigationBatch()
+{
+    NavigationBatchState* state = m_document.m_navigationBatch;
+    if (--state->depth > 0)
+        return;
+    // Taken off first: the refreshes below run as they would without a batch.
+    m_document.m_navigationBatch = nullptr;
+    const std::vector<std::pair<int, bool>> pending = std::move(state->pending);
+    delete state;
+    for (const auto& [kind, flag] : pending)
+        m_document.UpdateSiteNavigation(kind, nullptr, flag);
+}
+
 int CTessaraDoc::GetFreePageId() const
 {
+    if (NavigationBatchState* batch = m_navigationBatch)
+    {
+        if (!batch->idsReady)
+        {
+            batch->ids.clear();
+            CollectIds(m_pageItems, batch->ids);
+            batch->lowestFree = 0;
+            batch->idsReady = true;
+        }
+        while (batch->ids.count(batch->lowestFree))
+            ++batch->lowestFree;
+        return batch->lowestFree;
+    }
     std::unordered_set<int> ids;
     CollectIds(m_pageItems, ids);
     int candidate = 0;
@@ -94,6 +142,8 @@ CTessaraPageItem* CTessaraDoc::FindPageByName(const wxString& name, CTessaraPage
 CTessaraPageItem* CTessaraDoc::InsertItem(CTessaraPageItem* item, int parentId)
 {
     item->m_pageId = GetFreePageId();
+    if (m_navigationBatch && m_navigationBatch->idsReady)
+        m_navigationBatch->ids.insert(item->m_pageId);
     item->m_page.m_document = this;
     item->m_page.m_pageItem = item;
     item->m_page.m_menuName = item->m_name;
@@ -141,6 +191,9 @@ bool CTessaraDoc::DeletePage(int pageId, CTessaraPageItem* node, bool destroy)
             items.erase(it);
             if (destroy)
                 delete item;
+            // The ids of the item and its sub-items are free again.
+            if (m_navigationBatch)
+                m_navigationBatch->idsReady = false;
             Modify(true);
             UpdateSiteNavigation(0, nullptr, false);
             return true;
@@ -155,6 +208,14 @@ void CTessaraDoc::UpdateSiteNavigation(int kind, CTessaraPageItem* item, bool fl
 {
     if (!item)
     {
+        if (m_navigationBatch)
+        {
+            std::vector<std::pair<int, bool>>& pending = m_navigationBatch->pending;
+            const std::pair<int, bool> request(kind, flag);
+            if (std::find(pending.begin(), pending.end(), request) == pending.end())
+                pending.push_back(request);
+            return;
+        }
         // Copied: an object may change the tree while it synchronises.
         const std::vector<CTessaraPageItem*> top = m_pageItems;
         for (CTessaraPageItem* each : top)

@@ -889,6 +889,13 @@ public:
     bool m_skipFiles = false;
     // --- end EMBED
 
+    // --- added by GENFIX: what an object's WriteFiles could not write,
+    // handed to the page generator, which reports it with the page.
+    // Appends the texts of the last WriteFiles' failures (each naming its
+    // file) to `errors` and forgets them; objects that keep none add nothing.
+    virtual void TakeWriteErrors(wxArrayString& errors) {}
+    // --- end GENFIX
+
 private:
     // Writes the object defaults into the embedded style and the dividers.
     void InitDefaults();

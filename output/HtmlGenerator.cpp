@@ -31,14 +31,6 @@ void CHtmlGenerator::ClearHtmlObjects()
     m_htmlObjects.Clear();
 }
 
-wxString CHtmlGenerator::GetSiteVariable(const wxString& name) const
-{
-    for (const wxString& entry : m_siteVariables)
-        if (GetToken(entry, 0, wxT('|')) == name)
-            return GetToken(entry, 1, wxT('|'));
-    return wxString();
-}
-
 void CHtmlGenerator::ResolveIconLibraries()
 {
     wxArrayString unique;
@@ -47,12 +39,6 @@ void CHtmlGenerator::ResolveIconLibraries()
         if (!library.empty() && seen.insert(library).second)
             unique.push_back(library);
     m_iconLibraries = unique;
-}
-
-void CHtmlGenerator::FinalizeScriptFiles()
-{
-    if (m_usesDarkSchemeToggle && m_scriptFiles.Index(wxS("ts.cookie.min.js")) == wxNOT_FOUND)
-        m_scriptFiles.push_back(wxS("ts.cookie.min.js"));
 }
 
 // ---------------------------------------------------------------------------

@@ -162,10 +162,6 @@ public:
 
     // Drops repeated icon libraries, keeping the first of each.
     void ResolveIconLibraries();
-    // Completes the site script list from the page usage flags.
-    void FinalizeScriptFiles();
-    // The value of a site variable ("name|value"); empty without it.
-    wxString GetSiteVariable(const wxString& name) const;
 
     // -----------------------------------------------------------------------
     // Work lists of one generation.
@@ -587,6 +583,9 @@ public:
     // A text as an attribute value in double quotes, written as typed except
     // that a double quote becomes "&quot;".
     static wxString QuoteAttribute(const wxString& text);
+    // The file of the page's preloader picture: its name with ".gif" (a name
+    // that already ends in ".gif" keeps it as it is).
+    wxString GetPreloaderFileName() const;
 
 private:
     // Copies a file into the output folder's sub-folder (empty: the output

@@ -97,7 +97,7 @@ void CHtmlGenerator::FinishPage(wxString& page, CTessaraPageItem* pageItem, cons
 
     if (!pageItem)
         return;
-    wxString format = GetSiteVariable(wxS("$DATE_FORMAT$"));
+    wxString format = GetSiteVariable(wxS("$DATE_FORMAT$"), wxString());
     if (format.empty())
         format = wxS("%Y-%m-%d");
     const wxDateTime now = wxDateTime::Now();

@@ -88,6 +88,13 @@ wxString CHtmlGenerator::QuoteAttribute(const wxString& text)
     return result;
 }
 
+wxString CHtmlGenerator::GetPreloaderFileName() const
+{
+    if (m_preloaderImage.Lower().EndsWith(wxS(".gif")))
+        return m_preloaderImage;
+    return m_preloaderImage + wxS(".gif");
+}
+
 bool CHtmlGenerator::CopyOutputFile(const wxString& source, const wxString& subFolder, const wxString& fileName)
 {
     if (m_outputFolder.empty() || source.empty() || !wxFileExists(source))
@@ -309,7 +316,7 @@ void CHtmlGenerator::AppendDocumentHead(wxString& page)
     // The preloader picture, which the style block and the body refer to.
     if (!m_preloaderImage.empty() && !m_outputFolder.empty())
     {
-        const wxString fileName = m_preloaderImage + wxS(".gif");
+        const wxString fileName = GetPreloaderFileName();
         const wxString folder = CAppContext::Get().GetResourcesFolder() + wxS("/preloaders");
         wxString source;
         if (fileName.find_first_of(wxS("/\\")) == wxString::npos && ResolvePathInFolder(folder, fileName, source))

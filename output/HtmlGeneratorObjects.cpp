@@ -437,6 +437,7 @@ void CHtmlGenerator::RunObjectPass(CTessaraPageItem* pageItem, wxList& objects, 
                 if (!object->WriteFiles(outputFolder, m_outputMode == 2))
                     m_errors.push_back(wxString::Format(_("The files of '%s' could not be written to %s."),
                                                         object->m_name, outputFolder));
+                object->TakeWriteErrors(m_errors);
                 if (m_outputMode != 2 && lightbox && !lightboxCopied)
                 {
                     // One copy serves the whole page.

@@ -243,8 +243,8 @@ void CHtmlGenerator::AppendPageStyleBlock(wxString& page, CTessaraPageItem* page
         const wxString gifFolder = PrepareOutputSubfolder(wxString(), wxS("dummy.gif"));
         css << wxS("#preloader\r\n") << wxS("{\r\n") << wxS("   background: ") << ColorToHex(m_preloaderOverlay)
             << wxS(" url(\"") << (cssInFolder ? wxS("../") : wxS(""))
-            << (gifFolder.empty() ? wxString() : gifFolder + wxS("/")) << m_preloaderImage
-            << wxS(".gif\") no-repeat center center;\r\n   bottom: 0;\r\n");
+            << (gifFolder.empty() ? wxString() : gifFolder + wxS("/")) << GetPreloaderFileName()
+            << wxS("\") no-repeat center center;\r\n   bottom: 0;\r\n");
         if (m_preloaderAlpha != 255)
             css << wxS("   opacity: ") << FloatToString(float(m_preloaderAlpha) / 255.0f, 2) << wxS(";") << Eol;
         css << wxS("   position: fixed;\r\n   top: 0;\r\n   width: 100%;\r\n   z-index: 99999;\r\n}\r\n");

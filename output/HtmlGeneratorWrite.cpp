@@ -408,6 +408,30 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
     if (folder.empty() || !MakeDirectory(folder))
         return fail(wxString::Format(_("The folder %s could not be created."), folder));
 
+    // Writes the built-in assets of the script list that are not written
+    // yet; false (the page failed) when one cannot be written.
+    std::set<wxString> assetsWritten;
+    const auto writeAssets = [this, &folder, &fail, &assetsWritten]()
+    {
+        for (const wxString& entry : m_scriptFiles)
+        {
+            const wxString name = GetAssetOutputName(entry);
+            const wxString source = GetBuiltInAssetPath(name);
+            if (source.empty() || !assetsWritten.insert(name).second)
+                continue;
+            const wxString sub = PrepareOutputSubfolder(folder, name);
+            const wxString target = JoinOutputPath(folder, sub, name);
+            wxString error;
+            if (!wxFileExists(source))
+                return fail(wxString::Format(_("The web asset %s could not be written: the program file %s is "
+                                               "missing."),
+                                             target, source));
+            if (!CSafeFileWriter::CopyFile(source, target, &error))
+                return fail(wxString::Format(_("The web asset %s could not be written: %s"), target, error));
+        }
+        return true;
+    };
+
     if (fileScope != 1)
     {
         // Libraries that the page's links, events and settings need.
@@ -424,22 +448,8 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
         if (m_usesTilt)
             AddUniqueEntry(m_scriptFiles, wxS("vanilla-tilt.min.js"));
 
-        for (const wxString& entry : m_scriptFiles)
-        {
-            const wxString name = GetAssetOutputName(entry);
-            const wxString source = GetBuiltInAssetPath(name);
-            if (source.empty())
-                continue;
-            const wxString sub = PrepareOutputSubfolder(folder, name);
-            const wxString target = JoinOutputPath(folder, sub, name);
-            wxString error;
-            if (!wxFileExists(source))
-                return fail(wxString::Format(_("The web asset %s could not be written: the program file %s is "
-                                               "missing."),
-                                             target, source));
-            if (!CSafeFileWriter::CopyFile(source, target, &error))
-                return fail(wxString::Format(_("The web asset %s could not be written: %s"), target, error));
-        }
+        if (!writeAssets())
+            return false;
 
         if (!m_jQueryUiTheme.empty())
         {
@@ -470,6 +480,12 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
 
     if (fileScope != 1)
     {
+        // The page links what the generation added to the script list too
+        // (jQuery for its ready block, the objects' libraries): every linked
+        // asset is written.
+        if (!writeAssets())
+            return false;
+
         // Copy failures of fonts are not fatal: the page falls back to the
         // next font of its list.
         std::set<wxString> copied;
@@ -565,16 +581,8 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
     // --- end LEAF1
     const bool bom = m_writeBom && charset.IsSameAs(wxS("UTF-8"), false);
     wxString error;
-    const bool written = CSafeFileWriter::Write(
-        path,
-        [&bytes, bom](wxOutputStream& stream)
-        {
-            if (bom)
-                stream.Write("\xEF\xBB\xBF", 3);
-            stream.Write(bytes.data(), bytes.length());
-            return stream.IsOk();
-        },
-        &error);
+    const bool written =
+        WriteFileBytes(path, bytes.data(), bytes.length(), bom, &error, CSafeFileWriter::Durability::Durable);
     if (!written)
         return fail(wxString::Format(_("The page %s could not be written: %s"), path, error));
 

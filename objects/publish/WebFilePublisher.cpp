@@ -295,9 +295,10 @@ bool CopyIntoFolder(const wxString& source, const wxString& folder, const wxStri
 bool CWebFilePublisher::WriteFiles(const wxString& outputFolder, bool onlyChanged)
 {
     bool written = true;
-    auto fail = [&written](const wxString& message)
+    m_writeErrors.clear();
+    auto fail = [this, &written](const wxString& message)
     {
-        wxLogError(wxS("%s"), message);
+        m_writeErrors.push_back(message);
         written = false;
     };
 
@@ -353,4 +354,11 @@ bool CWebFilePublisher::WriteFiles(const wxString& outputFolder, bool onlyChange
             pending.push_back({*child, childFolder});
     }
     return written;
+}
+
+void CWebFilePublisher::TakeWriteErrors(wxArrayString& errors)
+{
+    for (const wxString& error : m_writeErrors)
+        errors.push_back(error);
+    m_writeErrors.clear();
 }

@@ -43,9 +43,10 @@ public:
     // named after it (an empty name adds no level), a file entry is copied
     // under its local file's name, replacing what is there. A name that
     // would leave the folder, a link in the way or a file that cannot be
-    // copied is logged with its name and makes the result false; the other
-    // entries are still written.
+    // copied is kept as an error text naming it (TakeWriteErrors) and makes
+    // the result false; the other entries are still written.
     bool WriteFiles(const wxString& outputFolder, bool onlyChanged) override;
+    void TakeWriteErrors(wxArrayString& errors) override;
     wxString GetHTML(bool bare, bool inFlow) override { return wxString(); }
 
     // Shown on the canvas only.
@@ -59,6 +60,9 @@ private:
     void InitPublisherDefaults();
     // File entry `index` in numbering order; null when there is none.
     CFileItem* FindFileItem(int index) const;
+
+    // The failures of the last WriteFiles, until taken.
+    wxArrayString m_writeErrors;
 
     wxDECLARE_DYNAMIC_CLASS(CWebFilePublisher);
 };

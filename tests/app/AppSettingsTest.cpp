@@ -9,6 +9,7 @@
 
 #include <wx/ffile.h>
 #include <wx/fileconf.h>
+#include <wx/memconf.h>
 #include <wx/filename.h>
 
 #include <cstdlib>
@@ -84,7 +85,7 @@ TEST(AppSettings, stored_values_with_their_rules)
     const Case spacings[] = {{0, 4}, {3, 4}, {-5, 4}, {4, 4}, {5, 5}};
     for (const Case& c : spacings)
     {
-        wxFileConfig store(wxString(), wxString(), "/dev/null", wxString(), wxCONFIG_USE_LOCAL_FILE);
+        wxMemoryConfig store;
         store.Write("/HorzSpace", c.stored);
         store.Write("/VertSpace", c.stored);
         CAppSettings settings;
@@ -93,7 +94,7 @@ TEST(AppSettings, stored_values_with_their_rules)
         EXPECT_EQ(settings.VertSpace, c.expected) << c.stored;
     }
 
-    wxFileConfig store(wxString(), wxString(), "/dev/null", wxString(), wxCONFIG_USE_LOCAL_FILE);
+    wxMemoryConfig store;
     store.Write("/GridColor", 12632256L);
     store.Write("/GuideColor", 0x7F0A0B0CL);
     store.Write("/SimplifiedIcons", 0L);

@@ -224,3 +224,41 @@ TEST(SafeFileWriter, ProcessKilledMidSaveLosesNothing)
     ASSERT_TRUE(WriteText(path, "saved again"));
     EXPECT_EQ(ReadAll(path), "saved again");
 }
+
+// Generated output skips the syncs but not the all-or-nothing replacement.
+TEST(SafeFileWriter, ReplaceableOutputIsStillReplacedWholeOrNotAtAll)
+{
+    ScratchFolder folder;
+    const wxString path = folder.Write("index.html", "old page");
+    ::chmod(path.fn_str(), 0604);
+    const auto write = [&path](const std::string& text, wxString* error)
+    {
+        return CSafeFileWriter::Write(
+            path,
+            [&text](wxOutputStream& stream)
+            {
+                stream.Write(text.data(), text.size());
+                return stream.IsOk();
+            },
+            error, CSafeFileWriter::Durability::Replaceable);
+    };
+    {
+        FailureInjection failure(1000);
+        wxString error;
+        EXPECT_FALSE(write(std::string(400000, 'p'), &error));
+        EXPECT_NE(error.Find("No space left"), wxNOT_FOUND) << error;
+    }
+    EXPECT_EQ(ReadAll(path), "old page");
+    EXPECT_EQ(EntryCount(folder.Path()), 1) << "temporary file left behind";
+
+    ASSERT_TRUE(write("new page", nullptr));
+    EXPECT_EQ(ReadAll(path), "new page");
+    EXPECT_EQ(EntryCount(folder.Path()), 1);
+    struct stat info;
+    ASSERT_EQ(::stat(path.fn_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0604u);
+
+    const wxString copy = folder.File("copy.html");
+    ASSERT_TRUE(CSafeFileWriter::CopyFile(path, copy, nullptr, CSafeFileWriter::Durability::Replaceable));
+    EXPECT_EQ(ReadAll(copy), "new page");
+}

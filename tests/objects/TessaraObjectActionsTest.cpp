@@ -247,7 +247,8 @@ TEST(TessaraObjectActions, StatementPerActionAndTarget)
              return With(MakeEvent(CEventEx::ActionSetValue, wxS("Text")),
                          [](CEventEx& e) { e.m_FileName = wxS("<b>Hi</b>"); });
          },
-         "document.querySelector('#Text').innerHTML='<b>Hi\\x3C/b>'"},
+         // --- changed by TEXT1: a text carries its ID on its wrapper.
+         "document.querySelector('#ts_Text').innerHTML='<b>Hi\\x3C/b>'"},
         {"slider",
          [] {
              return With(MakeEvent(CEventEx::ActionSetValue, wxS("Slider")),

@@ -38,9 +38,10 @@ TEST(TessaraObjectIds, TextInALayoutContainerIsAddressedByItsWrapper)
 {
     IdSite site;
     CWebText* text = site.Place(site.page, new CWebText(wxRect(0, 0, 10, 10)), wxS("Text1"));
-    EXPECT_FALSE(text->HasWrapper());
-    EXPECT_FALSE(text->IsIdOnWrapper());
-    EXPECT_EQ(text->GetSetClassScript(wxS("active")), "SetClass('#Text1','active')");
+    // --- changed by TEXT1: a text carries its ID on its wrapper (CWebText::HasWrapperId).
+    EXPECT_TRUE(text->HasWrapper());
+    EXPECT_TRUE(text->IsIdOnWrapper());
+    EXPECT_EQ(text->GetSetClassScript(wxS("active")), "SetClass('#ts_Text1','active')");
 
     CWebLayoutGridPro* grid = site.Place(site.page, new CWebLayoutGridPro(wxRect(0, 0, 100, 100)), wxS("Grid"));
     text->m_containerId = grid->m_id;
@@ -78,7 +79,8 @@ TEST(TessaraObjectIds, IdOnWrapperByKind)
         bool HasWrapper() override { return false; }
     };
     EXPECT_FALSE(onWrapper(new CBareObject()));
-    EXPECT_FALSE(onWrapper(new CWebText()));
+    // --- changed by TEXT1: a text carries its ID on its wrapper (CWebText::HasWrapperId).
+    EXPECT_TRUE(onWrapper(new CWebText()));
 }
 
 TEST(TessaraObjectIds, AnchorTargetsOutsideThePage)
@@ -91,7 +93,8 @@ TEST(TessaraObjectIds, AnchorTargetsOutsideThePage)
     // The document's current embedded page is searched after the page.
     site.document.m_currentPageItem = site.other;
     EXPECT_TRUE(site.self->IsAnchorTarget(wxS("Boxed")));
-    EXPECT_FALSE(site.self->IsAnchorTarget(wxS("Remote")));
+    // --- changed by TEXT1: a text carries its ID on its wrapper (CWebText::HasWrapperId).
+    EXPECT_TRUE(site.self->IsAnchorTarget(wxS("Remote")));
     site.document.m_currentPageItem = nullptr;
 
     // An embedded page on the page is searched inside.
@@ -193,7 +196,8 @@ TEST(TessaraObjectIds, InvertedElementIds)
     site.self->GetInvertedElementIds(ids);
     ASSERT_EQ(ids.GetCount(), 3u);
     EXPECT_EQ(ids[0], "ts_Self");
-    EXPECT_EQ(ids[1], "Text1");
+    // --- changed by TEXT1: a text carries its ID on its wrapper (CWebText::HasWrapperId).
+    EXPECT_EQ(ids[1], "ts_Text1");
     EXPECT_EQ(ids[2], "ts_Self");
 }
 

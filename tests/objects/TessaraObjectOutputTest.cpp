@@ -195,7 +195,8 @@ TEST(TessaraObjectOutput, AnchorOnTheOwnPage)
     site.Place(site.index, new CTessaraObject(wxRect(0, 0, 10, 10)), wxS("Box1"));
     const wxString own = PageLink(site.index);
 
-    EXPECT_EQ(onIndex->ResolveSmartLinks(own + wxS("#Text1")), "./index.html#Text1");
+    // --- changed by TEXT1: a text carries its ID on its wrapper (CWebText::HasWrapperId).
+    EXPECT_EQ(onIndex->ResolveSmartLinks(own + wxS("#Text1")), "./index.html#ts_Text1");
     CWebLayoutGridPro* grid = site.Place(site.index, new CWebLayoutGridPro(wxRect(0, 0, 10, 10)), wxS("Grid"));
     text->m_containerId = grid->m_id;
     EXPECT_EQ(onIndex->ResolveSmartLinks(own + wxS("#Text1")), "./index.html#ts_Text1");

@@ -151,13 +151,15 @@ TEST_F(ResponsiveObject, FullWidthTextInAGridTakesItsMarginsOffTheWidth)
     text->m_breakpointEasy.m_margin = "0|10|0|20";
     // In the flow the text carries its ID on a wrapper.
     EXPECT_EQ(Text(text->GetMediaCSS()),
+              // --- changed by TEXT1: both selectors of a text are its wrapper's.
               Text(wxString(kHead) + "#ts_Text\r\n{\r\n   margin: 0px 10px 0px 20px;\r\n"
-                                     "   width: calc(100% - 30px);\r\n}\r\n#Text\r\n{\r\n}\r\n}\r\n"));
+                                     "   width: calc(100% - 30px);\r\n}\r\n}\r\n"));
 
     // Outside the flow no width is written.
     text->m_containerId = -1;
     EXPECT_EQ(Text(text->GetMediaCSS()),
-              Text(wxString(kHead) + "#Text\r\n{\r\n   margin: 0px 10px 0px 20px;\r\n}\r\n}\r\n"));
+              // --- changed by TEXT1: a text carries its ID on its wrapper.
+              Text(wxString(kHead) + "#ts_Text\r\n{\r\n   margin: 0px 10px 0px 20px;\r\n}\r\n}\r\n"));
 }
 
 TEST_F(ResponsiveObject, ObjectThatSizesWithItsFontGetsAutomaticSizes)

@@ -83,6 +83,17 @@ bool ReadRecord(CTessaraObject& object, const std::string& bytes, const wxString
     return object.Serialize(archive) && archive.IsOk();
 }
 
+// The error texts the object hands over, one a line.
+std::string TakeErrors(CTessaraObject& object)
+{
+    wxArrayString errors;
+    object.TakeWriteErrors(errors);
+    std::string text;
+    for (const wxString& error : errors)
+        text += error.utf8_string() + "\n";
+    return text;
+}
+
 bool IsLink(const wxString& path)
 {
     struct stat status;
@@ -343,10 +354,9 @@ TEST(WebFilePublisher, folder_names_that_leave_the_output_folder_are_refused)
 
         CWebFilePublisher object;
         object.Items = {Folder(wxString::FromUTF8(name), {File(source)}), File(good)};
-        LogCapture log;
         EXPECT_FALSE(object.WriteFiles(output, false)) << name;
-        ASSERT_FALSE(log.Messages().empty()) << name;
-        EXPECT_NE(log.Last().find(name), std::string::npos) << log.Last();
+        const std::string errors = TakeErrors(object);
+        EXPECT_NE(errors.find(name), std::string::npos) << errors;
         // Nothing landed beside the output folder or at its top except the
         // good entry, which is still written.
         EXPECT_FALSE(wxFileExists(root.File("secret.txt"))) << name;
@@ -363,20 +373,16 @@ TEST(WebFilePublisher, file_that_cannot_be_copied_fails_with_its_name)
     CWebFilePublisher object;
     object.Items = {File(source.File("missing.pdf")), File(good), File(wxString(), "no-path"),
                     File(source.Path() + "/..", "up")};
-    LogCapture log;
     EXPECT_FALSE(object.WriteFiles(output.Path(), false));
-    bool namedMissing = false;
-    bool namedEmpty = false;
-    bool namedUp = false;
-    for (const std::string& message : log.Messages())
-    {
-        namedUp |= message.find(source.Path().utf8_string() + "/..") != std::string::npos;
-        namedMissing |= message.find("missing.pdf") != std::string::npos;
-        namedEmpty |= message.find("no-path") != std::string::npos;
-    }
-    EXPECT_TRUE(namedMissing);
-    EXPECT_TRUE(namedEmpty);
-    EXPECT_TRUE(namedUp);
+    const std::string errors = TakeErrors(object);
+    EXPECT_NE(errors.find(source.Path().utf8_string() + "/.."), std::string::npos) << errors;
+    EXPECT_NE(errors.find("missing.pdf"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("no-path"), std::string::npos) << errors;
+    // Taken once: the next caller finds them gone, and a sound run keeps none.
+    EXPECT_EQ(TakeErrors(object), "");
+    object.Items = {File(good)};
+    EXPECT_TRUE(object.WriteFiles(output.Path(), false));
+    EXPECT_EQ(TakeErrors(object), "");
     EXPECT_EQ(filebytes::ReadAll(output.File("good.txt")), "good");
     EXPECT_FALSE(wxFileExists(output.File("missing.pdf")));
 }
@@ -393,13 +399,13 @@ TEST(WebFilePublisher, link_in_the_output_is_replaced_not_written_through)
 
     CWebFilePublisher object;
     object.Items = {File(source), Folder("linked", {File(source)})};
-    LogCapture log;
     EXPECT_FALSE(object.WriteFiles(output, false));
     EXPECT_EQ(filebytes::ReadAll(outside), "untouched");
     EXPECT_FALSE(IsLink(output + "/victim.txt"));
     EXPECT_EQ(filebytes::ReadAll(output + "/victim.txt"), "published");
     EXPECT_FALSE(wxFileExists(root.File("outside/dir/victim.txt")));
-    EXPECT_NE(log.Last().find("linked"), std::string::npos);
+    const std::string errors = TakeErrors(object);
+    EXPECT_NE(errors.find("linked"), std::string::npos) << errors;
 }
 
 // ---------------------------------------------------------------------------

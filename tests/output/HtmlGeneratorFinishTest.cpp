@@ -4,6 +4,7 @@
 #include "output/HtmlGenerator.h"
 
 #include "document/TessaraPageItem.h"
+#include "tests/objects/ObjectTestSite.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,9 @@ TEST(HtmlGeneratorFinish, WeightVariantFontsGetFamilyAndWeight)
 
 TEST(HtmlGeneratorFinish, SiteVariablesAndTheDateFormat)
 {
+    ObjectTestSite site;
     CHtmlGenerator generator;
+    generator.m_document = &site.document;
     generator.m_title = wxS("Our title");
     generator.m_siteVariables.push_back(wxS("$DATE_FORMAT$|%d.%m.%Y"));
     generator.m_siteVariables.push_back(wxS("$COMPANY$|Tenvik|ignored"));
@@ -104,6 +107,19 @@ TEST(HtmlGeneratorFinish, SiteVariablesAndTheDateFormat)
     const wxDateTime now = wxDateTime::Now();
     const wxString dates = Finish(generator, wxS("$DATE_YEAR$-$DATE_MONTH$-$DATE_DAY$"), &item);
     EXPECT_EQ(dates, wxString::Format(wxS("%d-%d-%d"), now.GetYear(), int(now.GetMonth()) + 1, int(now.GetDay())));
+}
+
+// The date format is looked up like every site variable: its name in any
+// letter case.
+TEST(HtmlGeneratorFinish, date_format_variable_name_ignores_case)
+{
+    ObjectTestSite site;
+    CHtmlGenerator generator;
+    generator.m_document = &site.document;
+    generator.m_siteVariables.push_back(wxS("$Date_Format$|%d/%m/%Y"));
+    CTessaraPageItem item;
+    item.m_page.m_dateModified = wxDateTime(5, wxDateTime::Mar, 2026, 10, 0, 0);
+    EXPECT_EQ(Finish(generator, wxS("$PAGE_DATE_MODIFIED$"), &item), wxS("05/03/2026"));
 }
 
 TEST(HtmlGeneratorFinish, WithoutPageItemPageVariablesStay)

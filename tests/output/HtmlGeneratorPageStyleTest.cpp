@@ -145,6 +145,28 @@ TEST_F(HtmlGeneratorPageStyle, preloader_alpha_is_written_as_a_short_opacity)
         << css;
 }
 
+// A picture named with its extension is not given a second one.
+TEST_F(HtmlGeneratorPageStyle, preloader_picture_named_with_its_extension_gets_no_second_one)
+{
+    const struct
+    {
+        const wchar_t* name;
+        const char* url;
+    } cases[] = {
+        {L"spinner", "url(\"spinner.gif\")"},
+        {L"wait.gif", "url(\"wait.gif\")"},
+        {L"wait.GIF", "url(\"wait.GIF\")"},
+        {L"gif", "url(\"gif.gif\")"},
+    };
+    for (const auto& c : cases)
+    {
+        generator.m_preloaderImage = c.name;
+        const wxString css = Inner(Block());
+        EXPECT_NE(css.Find(wxString::FromUTF8(c.url)), wxNOT_FOUND) << c.name << "\n" << css;
+        EXPECT_EQ(css.Find(wxS(".gif.gif")), wxNOT_FOUND) << css;
+    }
+}
+
 TEST_F(HtmlGeneratorPageStyle, gradient_animations_and_tablet_queries_follow_the_object_pass)
 {
     ObjectTestSite site;

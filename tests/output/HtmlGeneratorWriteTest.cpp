@@ -18,7 +18,10 @@
 #include <wx/process.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <regex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -91,6 +94,47 @@ TEST_F(HtmlGeneratorWrite, PageFeaturesBringTheirLibraries)
     EXPECT_TRUE(wxFileExists(out + wxS("/vanilla-tilt.min.js")));
     EXPECT_TRUE(wxFileExists(out + wxS("/ts.rotate.min.js")));
     EXPECT_FALSE(wxFileExists(out + wxS("/jquery-ui.min.js")));
+}
+
+// The script section adds jQuery (and jQuery UI) for features that only the
+// generation finds: the files it links are written too, in the chosen
+// version.
+TEST_F(HtmlGeneratorWrite, every_linked_script_asset_is_written)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(CHtmlGenerator&)> set;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"show-hide action", [](CHtmlGenerator& g) { g.m_usesShowHideActions = true; }, {"jquery-3.7.1.min.js"}},
+        {"effect action",
+         [](CHtmlGenerator& g) { g.m_usesEffectActions = true; },
+         {"jquery-3.7.1.min.js", "jquery-ui.min.js"}},
+        {"lightbox", [](CHtmlGenerator& g) { g.m_usesLightbox = true; }, {"jquery-3.7.1.min.js"}},
+        {"preloader", [](CHtmlGenerator& g) { g.m_preloaderImage = wxS("spinner"); }, {"jquery-3.7.1.min.js"}},
+    };
+    const std::regex source("<script[^>]* src=\"([^\"]+)\"");
+    for (const auto& c : cases)
+    {
+        const wxString folder = scratch.MakeFolder(wxString::FromUTF8(c.name));
+        CHtmlGenerator page;
+        page.m_documentType = 3;
+        page.m_document = &site.document;
+        page.m_jQueryVersion = 3;
+        c.set(page);
+        ASSERT_TRUE(page.WritePage(item, item->m_page.m_objects, folder + wxS("/about.html"), 0, false)) << c.name;
+        const std::string text = ReadFileText(folder + wxS("/about.html"));
+        std::vector<std::string> linked;
+        for (std::sregex_iterator it(text.begin(), text.end(), source), end; it != end; ++it)
+            if ((*it)[1].str().find("//") == std::string::npos)
+                linked.push_back((*it)[1]);
+        for (const std::string& file : c.files)
+            EXPECT_NE(std::find(linked.begin(), linked.end(), file), linked.end()) << c.name << ": " << file;
+        for (const std::string& file : linked)
+            EXPECT_TRUE(wxFileExists(folder + wxS("/") + wxString::FromUTF8(file))) << c.name << ": " << file;
+        EXPECT_FALSE(wxFileExists(folder + wxS("/jquery-1.12.4.min.js"))) << c.name;
+    }
 }
 
 TEST_F(HtmlGeneratorWrite, AssetsWithUtf8AreCopiedByteForByte)

@@ -73,8 +73,14 @@ TEST(WebFilePublisherOutput, file_that_cannot_be_copied_fails_the_page_write)
     EXPECT_FALSE(s.generator.WritePage(s.item, s.item->m_page.m_objects, output.File("index.html"), 0, false));
     ASSERT_FALSE(s.generator.m_errors.empty());
     EXPECT_NE(s.generator.m_errors[0].Find(wxS("publisher")), wxNOT_FOUND);
-    bool named = false;
+    // The generator's errors name the file that failed, and so does the log,
+    // once.
+    bool inErrors = false;
+    for (const wxString& error : s.generator.m_errors)
+        inErrors |= error.Contains(wxS("gone.zip"));
+    EXPECT_TRUE(inErrors) << s.generator.m_errors.size();
+    size_t named = 0;
     for (const std::string& message : log.Messages())
-        named |= message.find("gone.zip") != std::string::npos;
-    EXPECT_TRUE(named);
+        named += message.find("gone.zip") != std::string::npos;
+    EXPECT_EQ(named, 1u);
 }
