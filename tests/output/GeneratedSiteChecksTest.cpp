@@ -30,12 +30,7 @@ namespace
 // not fail the test. The list is to be emptied, never added to for new
 // output: a message that is intended belongs in tests/webcheck/vnu-filter.txt
 // with its reason.
-const std::vector<const char*> kKnownGeneratorFaultsToMend = {
-    // The jQuery file that every page links is not written into the output
-    // folder, so the page's ready handler finds no "$".
-    R"(: \[request\] 404 Not Found /.*jquery-[0-9.]+\.min\.js$)",
-    R"(: \[script\] ReferenceError: \$ is not defined )",
-};
+const std::vector<const char*> kKnownGeneratorFaultsToMend = {};
 
 std::string FilterPath()
 {

@@ -1,5 +1,6 @@
 #include "tests/output/WebCheckSite.h"
 
+#include "core/AppContext.h"
 #include "core/records/BreakPoint.h"
 #include "core/records/EventEx.h"
 #include "document/TessaraPageItem.h"
@@ -40,7 +41,10 @@
 #include "objects/shapes/WebClipArt.h"
 #include "objects/shapes/WebShape.h"
 #include "objects/shop/WebPayPal.h"
+#include "objects/text/WebHeading.h" // added by TEXT3: the heading and the marquee on the checked site
+#include "objects/text/WebMarquee.h" // added by TEXT3
 #include "objects/text/WebText.h"
+#include "tests/objects/RichTextTestBuffers.h" // added by TEXT1: rich text of the checked texts
 #include "objects/widgets/WebjQueryDialog.h"
 #include "objects/widgets/WebjQueryTabs.h"
 #include "objects/widgets/WebjQueryToolTip.h"
@@ -137,6 +141,7 @@ const std::vector<WebCheckObjectKind>& WebCheckSite::ObjectKinds()
         Kind<CWebFlexGrid>("CWebFlexGrid"),
         Kind<CWebFlipSwitch>("CWebFlipSwitch"),
         Kind<CWebForm>("CWebForm"),
+        Kind<CWebHeading>("CWebHeading"), // added by TEXT3
         Kind<CWebHtml>("CWebHtml"),
         Kind<CWebImage>("CWebImage"),
         Kind<CWebInlineFrame>("CWebInlineFrame"),
@@ -144,6 +149,7 @@ const std::vector<WebCheckObjectKind>& WebCheckSite::ObjectKinds()
         Kind<CWebLayer>("CWebLayer"),
         Kind<CWebLayoutGrid>("CWebLayoutGrid"),
         Kind<CWebLayoutGridPro>("CWebLayoutGridPro"),
+        Kind<CWebMarquee>("CWebMarquee"), // added by TEXT3
         Kind<CWebMasterPage>("CWebMasterPage"),
         Kind<CWebPageFooter>("CWebPageFooter"),
         Kind<CWebPageHeader>("CWebPageHeader"),
@@ -293,6 +299,128 @@ WebCheckSite::WebCheckSite(Settings settings)
         flex->AddChild(item->m_id);
     }
 
+    // --- added by TEXT3: headings of every element, with a link to a
+    // bookmark, events, line breaks, a line height, a class and the theme.
+    // (Smooth scrolling needs the jQuery file, which the site cannot write
+    // yet: its script is checked with the heading's own tests.)
+    {
+        CTessaraPageItem* headings = AddItem(wxS("headings"));
+        headings->m_page.m_title = wxS("Headings");
+        headings->m_page.m_pageLanguage = wxS("en");
+        CWebHeading* chapter = Place(headings, new CWebHeading(wxRect(10, 10, 600, 40)), wxS("Chapter"));
+        chapter->m_Text = wxS("Chapter &amp; verse");
+        chapter->m_LineHeight = wxS("1.5");
+        chapter->m_borderWidth = 2;
+        chapter->m_style.PaddingLeft = 8;
+        for (int size = 1; size <= 6; ++size)
+        {
+            CWebHeading* level = Place(headings, new CWebHeading(wxRect(10, 20 + 50 * size, 600, 40)),
+                                       wxString::Format(wxS("Level%d"), size));
+            level->m_HeaderSize = size;
+            level->m_Text = wxString::Format(wxS("Level %d\nsecond line"), size + 1);
+        }
+        CWebHeading* linked = Place(headings, new CWebHeading(wxRect(10, 400, 600, 40)), wxS("Linked"));
+        linked->m_HeaderSize = 1;
+        linked->m_Text = wxS("Back to the chapter");
+        linked->m_linkUrl = wxS("#Chapter");
+        linked->m_linkRel = 2;
+        linked->m_linkTitle = wxS("Chapter^Go to the chapter");
+        CWebHeading* clicked = Place(headings, new CWebHeading(wxRect(10, 450, 600, 40)), wxS("Clicked"));
+        clicked->m_HeaderSize = 2;
+        clicked->m_events.Add(Event(CEventEx::ActionHide, wxS("Level6")));
+        CWebHeading* themed = Place(headings, new CWebHeading(wxRect(10, 500, 600, 40)), wxS("Themed"));
+        themed->m_HeaderSize = 1;
+        themed->m_useTheme = true;
+        themed->m_borderStyle = 0;
+        CWebHeading* styled = Place(headings, new CWebHeading(wxRect(10, 550, 600, 40)), wxS("Styled"));
+        styled->m_HeaderSize = 2;
+        styled->m_class = wxS("Big");
+        styled->m_rotation = 5;
+
+        // Marquees in the CSS form: each behaviour, pause on hover, and one
+        // in a layout grid.
+        const int behaviours[] = {0, 1, 2, 3};
+        for (int behaviour : behaviours)
+        {
+            CWebMarquee* marquee = Place(headings, new CWebMarquee(wxRect(10, 620 + 80 * behaviour, 400, 60)),
+                                         wxString::Format(wxS("Marquee%d"), behaviour + 1));
+            marquee->SetPlainText(wxS("News & more news"), wxS("DejaVu Sans"), 14, *wxBLACK);
+            marquee->m_Behaviour = behaviour;
+            marquee->m_Direction = behaviour;
+            marquee->m_PauseOnHover = behaviour == 2;
+            marquee->m_Loop = behaviour == 2 ? 3 : 0;
+        }
+        CWebLayoutGrid* grid = Place(headings, new CWebLayoutGrid(wxRect(10, 960, 600, 120)), wxS("TickerGrid"));
+        CWebMarquee* ticker = Place(headings, new CWebMarquee(wxRect(0, 0, 600, 50)), wxS("Ticker"), grid->m_id);
+        ticker->SetPlainText(wxS("In the grid"), wxS("DejaVu Sans"), 12, *wxBLACK);
+        grid->AddChild(ticker->m_id);
+    }
+    // --- end TEXT3
+
+    // --- added by TEXT1: texts of both writers with emphasis, links, other
+    // alignments and a list; a responsive text with a class, a text
+    // published as an image and a text inside the flex container.
+    {
+        CTessaraPageItem* texts = AddItem(wxS("texts"));
+        texts->m_page.m_title = wxS("Texts");
+        texts->m_page.m_pageLanguage = wxS("en");
+        auto fill = [](CWebText* text, bool whole = true) {
+            wxRichTextAttr blue = Link(wxS("index.html"));
+            blue.SetTextColour(*wxBLUE);
+            RichTextLinkFields fields;
+            fields.target = wxS("_blank");
+            fields.title = wxS("Home^Back to the home page");
+            fields.rel = wxS("3");
+            wxRichTextAttr italic;
+            italic.SetFontStyle(wxFONTSTYLE_ITALIC);
+            wxRichTextAttr right;
+            right.SetAlignment(wxTEXT_ALIGNMENT_RIGHT);
+            wxRichTextAttr item;
+            item.SetLeftIndent(60, 0);
+            item.SetBulletStyle(wxTEXT_ATTR_BULLET_STYLE_STANDARD);
+            StartTestBuffer(text->m_Buffer);
+            AddTestParagraph(text->m_Buffer, {{wxS("Texts & \"quotes\" ")}, {wxS("bold"), Bold()}, {wxS(" and ")},
+                                              {wxS("italic"), italic}, {wxS(" with "), wxRichTextAttr()},
+                                              {wxS("a link"), blue, fields}});
+            if (!whole)
+                return;
+            AddTestParagraph(text->m_Buffer, {{wxS("Right")}}, right);
+            AddTestParagraph(text->m_Buffer, {{wxS("First item")}}, item);
+            AddTestParagraph(text->m_Buffer, {{wxS("Second item")}}, item);
+            AddTestParagraph(text->m_Buffer, {{wxString()}});
+            wxRichTextAttr heading;
+            heading.SetCharacterStyleName(wxS("h2"));
+            AddTestParagraph(text->m_Buffer, {{wxS("Heading run"), heading}});
+        };
+        int y = 10;
+        for (int compatibility : {0, 1, 2, 3})
+        {
+            CWebText* text = Place(texts, new CWebText(wxRect(10, y, 600, 160)),
+                                   wxString::Format(wxS("Text%d"), compatibility));
+            text->m_Compatibility = compatibility;
+            fill(text);
+            y += 180;
+        }
+        CWebText* responsive = Place(texts, new CWebText(wxRect(10, y, 600, 160)), wxS("Responsive"));
+        responsive->m_ResponsiveText = true;
+        responsive->m_ResponsiveFonts = true;
+        responsive->m_Compatibility = 3;
+        responsive->m_class = wxS("Heading 1");
+        // Its divisions become headings: it holds one paragraph, as the
+        // title of a page does.
+        fill(responsive, false);
+        y += 180;
+        CWebText* picture = Place(texts, new CWebText(wxRect(10, y, 300, 60)), wxS("Picture"));
+        picture->m_PublishAsImage = true;
+        picture->m_IncludeTextInAlt = true;
+        picture->m_borderWidth = 1;
+        fill(picture);
+        CWebText* inFlex = Place(kinds, new CWebText(wxRect(0, 0, 180, 80)), wxS("FlexText"), flex->m_id);
+        fill(inFlex);
+        flex->AddChild(inFlex->m_id);
+    }
+    // --- end TEXT1
+
     // Pages of the older document types, which a site may still choose.
     const std::pair<const wxChar*, int> legacyTypes[] = {{wxS("html4"), 1}, {wxS("xhtml"), 2}};
     for (const auto& [name, documentType] : legacyTypes)
@@ -335,8 +463,14 @@ WebCheckSite::WebCheckSite(Settings settings)
 
 bool WebCheckSite::Generate(const wxString& folder, std::vector<CTessaraDoc::GeneratedFile>* files, bool preview)
 {
+    // The site's web assets come from the program's resources, as in the
+    // installed program.
+    CAppContext& context = CAppContext::Get();
+    const wxString oldResources = context.GetResourcesFolder();
+    context.SetResourcesFolder(CORVELA_RESOURCES_DIR);
     bool ok = true;
     for (CTessaraPageItem* item : document.m_pageItems)
         ok = document.GeneratePages(nullptr, item, true, 0, folder, preview, files) && ok;
+    context.SetResourcesFolder(oldResources);
     return ok;
 }

@@ -1,0 +1,194 @@
+// The marquee's rows in the property inspector and how a changed row is
+// applied. The marquee builds its own sheet instead of the text object's.
+// Rows are named by their translated labels.
+#include "objects/text/WebMarquee.h"
+
+#include "objects/properties/wxColourPropertyCvx.h"
+
+#include <wx/intl.h>
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/propgrid/props.h>
+
+namespace
+{
+
+wxPGChoices MakeChoices(std::initializer_list<wxString> labels)
+{
+    wxPGChoices choices;
+    for (const wxString& label : labels)
+        choices.Add(label, static_cast<int>(choices.GetCount()));
+    return choices;
+}
+
+wxPGProperty* Append(wxPropertyGrid* grid, wxPGProperty* row, const wxString& help)
+{
+    grid->Append(row);
+    if (!help.empty())
+        grid->SetPropertyHelpString(row, help);
+    return row;
+}
+
+void SetSpin(wxPropertyGrid* grid, wxPGProperty* row, int minimum, int maximum)
+{
+    grid->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
+    row->SetAttribute(wxPG_ATTR_MIN, minimum);
+    row->SetAttribute(wxPG_ATTR_MAX, maximum);
+}
+
+wxColour ColourValue(const wxPGProperty* property)
+{
+    wxColour colour;
+    colour << property->GetValue();
+    return colour;
+}
+
+} // namespace
+
+void CWebMarquee::CreateProperties(wxPropertyGrid* grid)
+{
+    if (!grid)
+        return;
+    wxPropertyGrid::RegisterAdditionalEditors();
+    CTessaraObject::CreateProperties(grid);
+    AddBackgroundProperties(grid, false, _("Background"));
+
+    grid->Append(new wxPropertyCategory(_("Border")));
+    Append(grid, new wxColourPropertyCvx(_("Border Color"), wxPG_LABEL, m_style.BorderColor[0]),
+           _("Specifies the color of the border."));
+    SetSpin(grid,
+            Append(grid, new wxIntProperty(_("Border Radius"), wxPG_LABEL, m_borderRadius),
+                   _("Specifies the radius of the border.")),
+            0, 500);
+    wxPGChoices borderStyles = MakeChoices({_("none"), _("dotted"), _("dashed"), _("solid"), _("double"), _("groove"),
+                                            _("ridge"), _("inset"), _("outset")});
+    Append(grid, new wxEnumProperty(_("Border Style"), wxPG_LABEL, borderStyles, m_borderStyle),
+           _("Specifies the style of the border."));
+    SetSpin(grid,
+            Append(grid, new wxIntProperty(_("Border Width"), wxPG_LABEL, m_borderWidth),
+                   _("Specifies the width of the border.")),
+            0, 99);
+
+    grid->Append(new wxPropertyCategory(_("Miscellaneous")));
+    wxPGChoices behaviours = MakeChoices({_("scroll"), _("slide"), _("alternate"), _("star wars")});
+    Append(grid, new wxEnumProperty(_("Behaviour"), wxPG_LABEL, behaviours, m_Behaviour),
+           _("Specifies the behaviour of the text."));
+    wxPGChoices directions = MakeChoices({_("left"), _("right"), _("up"), _("down")});
+    Append(grid, new wxEnumProperty(_("Direction"), wxPG_LABEL, directions, m_Direction),
+           _("Specifies the direction of scrolling."));
+    SetSpin(grid,
+            Append(grid, new wxIntProperty(_("Loop"), wxPG_LABEL, m_Loop),
+                   _("Number of times to repeat scrolling (0=Continuously).")),
+            0, 999);
+    AddPaddingProperties(grid);
+    Append(grid, new wxBoolProperty(_("Pause on Hover"), wxPG_LABEL, m_PauseOnHover),
+           _("Specifies whether to pause scrolling on mouseover."));
+    SetSpin(grid,
+            Append(grid, new wxIntProperty(_("Scroll Amount"), wxPG_LABEL, m_ScrollAmount),
+                   _("Specifies the amount of movement (in pixels) between the successive displays.")),
+            0, 999);
+    SetSpin(grid,
+            Append(grid, new wxIntProperty(_("Scroll Delay"), wxPG_LABEL, m_ScrollDelay),
+                   _("Specifies the delay (in milliseconds) between the successive displays that give the "
+                     "impression of animation.")),
+            0, 999);
+    Append(grid, new wxBoolProperty(_("Use CSS Animation"), wxPG_LABEL, m_UseCssAnimation),
+           _("Specifies whether to use CSS animations instead of <marquee>."));
+
+    AddShadowProperties(grid, true, true);
+    UpdateBackgroundProperties(grid);
+
+    grid->Append(new wxPropertyCategory(_("Layout Grid")));
+    grid->Append(new wxBoolProperty(_("Full Width"), wxPG_LABEL, m_widthMode == 1));
+}
+
+bool CWebMarquee::OnPropertyChanged(wxPGProperty* property)
+{
+    if (CTessaraObject::OnPropertyChanged(property))
+        return true;
+    if (!property)
+        return true;
+
+    CTessaraStyle& s = m_style;
+    const wxString name = property->GetName();
+    const wxVariant value = property->GetValue();
+    auto asInt = [&value]() { return static_cast<int>(value.GetLong()); };
+    const wxString padding = _("Padding") + wxS(".");
+
+    if (name == _("Background Alpha"))
+    {
+        OnBackgroundPropertyChanged(property);
+        return true;
+    }
+    if (name == _("Background Image"))
+    {
+        OnBackgroundPropertyChanged(property);
+        m_BackgroundImageCache.Destroy();
+        SetPublishPending(true);
+        return true;
+    }
+    if (OnBackgroundPropertyChanged(property))
+        return true;
+
+    if (name == _("Behaviour"))
+        m_Behaviour = asInt();
+    else if (name == _("Direction"))
+        m_Direction = asInt();
+    else if (name == _("Loop"))
+        m_Loop = asInt();
+    else if (name == _("Pause on Hover"))
+        m_PauseOnHover = value.GetBool();
+    else if (name == _("Scroll Amount"))
+        m_ScrollAmount = asInt();
+    else if (name == _("Scroll Delay"))
+        m_ScrollDelay = asInt();
+    else if (name == _("Border Color"))
+        s.BorderColor[0] = ColourValue(property);
+    else if (name == _("Border Style"))
+        m_borderStyle = asInt();
+    else if (name == _("Border Width"))
+        m_borderWidth = asInt();
+    else if (name == _("Border Radius"))
+    {
+        m_borderRadius = asInt();
+        ClearShadowCache();
+    }
+    else if (name == _("Full Width"))
+    {
+        m_widthMode = value.GetBool() ? 1 : 0;
+        SetRect(m_rect, m_view);
+        return true;
+    }
+    else if (name == _("Use CSS Animation"))
+        m_UseCssAnimation = value.GetBool();
+    else if (name.StartsWith(padding))
+    {
+        // The box grows or shrinks with the padding.
+        const int padded = asInt();
+        wxRect rect = m_rect;
+        if (name == padding + _("left"))
+        {
+            rect.width += padded - s.PaddingLeft;
+            s.PaddingLeft = padded;
+        }
+        else if (name == padding + _("top"))
+        {
+            rect.height += padded - s.PaddingTop;
+            s.PaddingTop = padded;
+        }
+        else if (name == padding + _("right"))
+        {
+            rect.width += padded - s.PaddingRight;
+            s.PaddingRight = padded;
+        }
+        else if (name == padding + _("bottom"))
+        {
+            rect.height += padded - s.PaddingBottom;
+            s.PaddingBottom = padded;
+        }
+        SetRect(rect, m_view);
+    }
+    else
+        OnShadowPropertyChanged(property);
+    return true;
+}
