@@ -5,20 +5,33 @@
 #include "core/DarkAppearance.h"
 #include "core/SettingsStore.h"
 #include "document/DocumentServices.h"
+#include "document/TessaraDoc.h"
+#include "document/TessaraPageItem.h"
+#include "editor/TessaraView.h"
 #include "editor/controls/wxColourPickerPopup.h"
-#include "objects/properties/PropertyServices.h"
 #include "output/EmbeddedPageOutput.h"
-#include "platform/FontFiles.h"
 #include "platform/imagwebp.h"
 #include "site/PageMetaDialogs.h"
 #include "site/SiteDialogs.h"
 #include "site/code/ObjectHtmlDlg.h"
+#include "site/publish/FilePublisherItemsDlg.h"
+#include "site/publish/PublishDlg.h"
 #include "site/publish/PublishProgressDlg.h"
+#include "site/publish/TrustPeerDlg.h"
 
+#include <wx/cmdline.h>
+#include <wx/dcscreen.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/fs_inet.h>
 #include <wx/image.h>
+#include <wx/socket.h>
 #include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include <cmath>
 
 wxIMPLEMENT_APP_NO_MAIN(CTessaraApp);
 
@@ -39,18 +52,16 @@ wxString FindResourcesFolder()
     return installed.GetPath();
 }
 
-// The icon fonts that the canvas draws glyphs with.
-void RegisterIconFonts(const wxString& resources)
+// The user data folder in the XDG layout ($XDG_DATA_HOME, else
+// ~/.local/share, then the application name), without a trailing separator.
+wxString UserDataFolder()
 {
-    static const char* const fonts[] = {"fontawesome/fontawesome-webfont.ttf", "fontawesome7/fa-solid-900.ttf",
-                                        "fontawesome7/fa-regular-400.ttf", "fontawesome7/fa-brands-400.ttf",
-                                        "materialicons/MaterialIcons-Regular.ttf"};
-    for (const char* font : fonts)
-    {
-        const wxString path = resources + wxFILE_SEP_PATH + font;
-        if (wxFileName::FileExists(path))
-            RegisterFontFile(path);
-    }
+    wxString base;
+    if (!wxGetEnv(wxS("XDG_DATA_HOME"), &base) || !wxIsAbsolutePath(base))
+        base = wxFileName::GetHomeDir() + wxS("/.local/share");
+    wxFileName folder = wxFileName::DirName(base);
+    folder.AppendDir(wxTheApp->GetAppName());
+    return folder.GetPath(wxPATH_GET_VOLUME);
 }
 } // namespace
 
@@ -58,62 +69,197 @@ bool CTessaraApp::OnInit()
 {
     SetAppName("Corvela 13");
     SetVendorName("Tenvik");
-    if (!wxApp::OnInit())
-        return false;
-
     wxStandardPaths& paths = wxStandardPaths::Get();
     paths.SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    // On GTK the program ends when its main window closes.
+    SetExitOnFrameDelete(true);
+
+    const wxString userData = UserDataFolder();
+    LoadSettings(*this, userData, IsDarkMode());
 
     CAppContext& context = CAppContext::Get();
-    context.SetScreenPPI(wxGetDisplayPPI().y);
+    {
+        wxScreenDC screen;
+        m_screenPPI = screen.GetPPI().x > 0 ? screen.GetPPI().x : 96;
+    }
+    context.SetScreenPPI(m_screenPPI);
+    context.SetInvertLuminance(InvertLuminance);
+    context.SetSimplifiedIcons(SimplifiedIcons);
+    wxSocketBase::Initialize();
 
-    wxInitAllImageHandlers();
     wxImage::AddHandler(new wxWEBPHandler());
+    wxInitAllImageHandlers();
+    wxFileSystem::AddHandler(new wxArchiveFSHandler());
+    wxFileSystem::AddHandler(new wxInternetFSHandler());
 
-    const wxString userData = paths.GetUserDataDir();
-    LoadSettings(*this, userData, IsDarkMode());
-    wxFileName::Mkdir(userData, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    context.SetUserDataFolder(userData);
     context.SetResourcesFolder(FindResourcesFolder());
-    context.LoadThemes();
-    RegisterIconFonts(context.GetResourcesFolder());
+    SelectLanguageCatalog();
+
+    wxFileName::Mkdir(userData, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(userData + wxS("/templates"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFileName::Mkdir(userData + wxS("/extensions"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    context.SetUserDataFolder(userData);
+    LoadProgramLists();
 
     RegisterSiteDialogs();
     RegisterObjectHtmlDlg();
     RegisterEmbeddedPageOutput();
     RegisterPageMetaDialogs();
+    RegisterPublishDialog();
     RegisterPublishProgressDialog();
+    RegisterTrustPeerDialog();
+    RegisterFilePublisherItemsDlg();
     wxColourPickerPopup::RegisterPropertyPopup();
 
-    SelectLanguageCatalog();
+    CDocumentServices& documents = CDocumentServices::Get();
+    documents.UsePageName = UsePageName;
+    documents.ImagesPrefix = ImagesPrefix;
+    documents.DisplayAllAnchors = DisplayAllAnchors;
+    documents.MaxBackups = MaxBackups;
+    documents.BackupFolder = BackupFolder;
+    documents.EnableAssetManagement = EnableAssetManagement;
+    documents.OptimizedStorage = OptimizedStorage;
+    documents.DefaultIncludePageNameInID = IncludePageNameInID;
+    documents.DefaultExternalStyleSheet = ExternalStyleSheet;
+    documents.DefaultExternalGlobalStyleSheet = ExternalGlobalStyleSheet;
+    documents.DefaultUseCSS3Gradients = UseCSS3Gradients;
+    documents.FileTypes = m_fileTypes;
+    documents.RestartTimers = [this](CTessaraDoc* document)
+    {
+        if (m_mainFrame && !document->m_detached)
+        {
+            m_mainFrame->StartAutoBackupTimer();
+            m_mainFrame->StartAutoSaveTimer();
+        }
+    };
 
     m_docManager = new wxDocManager();
-    m_mainFrame = new CMainFrame(m_docManager);
-    CDocumentServices::Get().SetStyleMenuProvider([this]() -> wxMenu*
-                                                  { return m_mainFrame ? m_mainFrame->m_styleMenu : nullptr; });
+    RegisterDocumentTemplate(m_docManager);
+
+    m_mainFrame = new CMainFrame(m_docManager, nullptr, wxID_ANY, wxS("Corvela"), wxPoint(0, 0), wxDefaultSize,
+                                 wxDEFAULT_FRAME_STYLE);
+    m_mainFrame->Bind(wxEVT_DESTROY,
+                      [this](wxWindowDestroyEvent& event)
+                      {
+                          if (event.GetEventObject() == m_mainFrame)
+                              m_mainFrame = nullptr;
+                          event.Skip();
+                      });
     context.SetContentScaleProvider([this] { return m_mainFrame ? m_mainFrame->GetContentScaleFactor() : 1.0; });
-    CPropertyServices::Get().SetMainFrameProvider([this]() -> wxWindow* { return m_mainFrame; });
 
     m_docManager->FileHistoryLoad(*OpenSettingsStore());
     m_mainFrame->Show();
     SetTopWindow(m_mainFrame);
+    m_docManager->CreateDocument(wxString(), wxDOC_NEW);
+
+    // Parses the command line; its project files replace the empty site.
+    wxApp::OnInit();
     return true;
+}
+
+void CTessaraApp::RegisterDocumentTemplate(wxDocManager* manager)
+{
+    const wxString description = wxS("Corvela");
+    new wxDocTemplate(manager, description, wxS("*.cvl"), wxString(), wxS("cvl"), description + wxS(" Doc"),
+                      description + wxS(" View"), CLASSINFO(CTessaraDoc), CLASSINFO(CTessaraView), wxTEMPLATE_VISIBLE);
+    manager->SetMaxDocsOpen(1);
+}
+
+void CTessaraApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    static const wxCmdLineEntryDesc entries[] = {{wxCMD_LINE_PARAM, nullptr, nullptr, "cvl file", wxCMD_LINE_VAL_STRING,
+                                                  wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE},
+                                                 {wxCMD_LINE_NONE, nullptr, nullptr, nullptr, wxCMD_LINE_VAL_NONE, 0}};
+    parser.SetDesc(entries);
+}
+
+bool CTessaraApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    wxArrayString paths;
+    for (size_t n = 0; n < parser.GetParamCount(); ++n)
+        paths.Add(parser.GetParam(n));
+    OpenProjectFiles(m_docManager, paths);
+    return true;
+}
+
+int OpenProjectFiles(wxDocManager* manager, const wxArrayString& paths)
+{
+    int opened = 0;
+    for (const wxString& parameter : paths)
+    {
+        wxFileName name(parameter);
+        if (name.GetExt().Lower() != wxS("cvl"))
+            continue;
+        name.MakeAbsolute();
+        const wxString path = name.GetFullPath();
+        if (manager && wxFileName::FileExists(path) && manager->CreateDocument(path, wxDOC_SILENT))
+            ++opened;
+    }
+    return opened;
+}
+
+bool CreateWebsiteFromTemplate(wxDocManager* manager, const wxString& templatePath, const wxString& target)
+{
+    if (!wxFileName::FileExists(templatePath))
+        return false;
+    if (target.empty())
+        return true;
+    if (!manager)
+        return false;
+    auto* document = wxDynamicCast(manager->CreateDocument(wxString(), wxDOC_NEW), CTessaraDoc);
+    if (!document)
+        return false;
+    const wxString title = wxFileName(target).GetFullName();
+    document->SetTitle(title);
+    document->SetFilename(target, true);
+    if (!document->LoadFromTemplate(templatePath))
+    {
+        // Nothing was written: the new site stays unbound to the target, so
+        // no later save can pass an empty site off as the new project.
+        document->SetFilename(wxString(), true);
+        document->Modify(false);
+        return false;
+    }
+    for (CTessaraPageItem* item : document->GetAllPageItems())
+        item->m_page.ResetOutputNames();
+    return document->OnSaveDocument(target);
+}
+
+int CTessaraApp::ScaleFontSize(int size) const
+{
+    return ScaleFontSize(size, m_screenPPI);
+}
+
+int CTessaraApp::ScaleFontSize(int size, int screenPPI)
+{
+    if (screenPPI == 96 || screenPPI <= 0)
+        return size;
+    return int(std::lround(double(size) * 96.0 / double(screenPPI)));
 }
 
 int CTessaraApp::OnExit()
 {
     CAppContext::Get().SetContentScaleProvider({});
-    CPropertyServices::Get().SetMainFrameProvider({});
-    CDocumentServices::Get().SetStyleMenuProvider({});
+    CDocumentServices::Get().RestartTimers = nullptr;
     m_mainFrame = nullptr;
     if (m_docManager)
         m_docManager->FileHistorySave(*OpenSettingsStore());
     delete m_docManager;
     m_docManager = nullptr;
+    ReleaseProgramLists();
     return wxApp::OnExit();
 }
 
 CMainFrame* GetMainFrame()
 {
-    return wxTheApp ? wxGetApp().GetMainFrame() : nullptr;
+    const auto* app = dynamic_cast<const CTessaraApp*>(wxTheApp);
+    return app ? app->GetMainFrame() : nullptr;
+}
+
+const CAppSettings& GetAppSettings()
+{
+    if (const auto* app = dynamic_cast<const CTessaraApp*>(wxTheApp))
+        return *app;
+    static const CAppSettings defaults;
+    return defaults;
 }

@@ -47,6 +47,11 @@ bool HasThemePreview(const wxString& folder, const wxString& themeName)
 }
 } // namespace
 
+wxString CAppContext::GetDataFilePath(const wxString& name) const
+{
+    return FindDataFile(m_userDataFolder, m_resourcesFolder, name);
+}
+
 CAppContext& CAppContext::Get()
 {
     static CAppContext context;

@@ -220,6 +220,14 @@ private:
     wxString m_blockLibraryName;
     // --- end CONTROLS
 
+    // --- added by SHELLC: one lookup rule for every program data file.
+public:
+    // The path of a program data file ("gradients.dat", ...): the user data
+    // folder's copy when it is a file there, else the resources folder's
+    // (which may not exist either); empty while neither folder is known.
+    wxString GetDataFilePath(const wxString& name) const;
+    // --- end SHELLC
+
 private:
     CAppContext() = default;
 

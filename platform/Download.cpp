@@ -280,6 +280,13 @@ DownloadResult Fetch(const wxString& url, Sink& sink, const DownloadOptions& opt
         curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
     // --- end LEAF2
+    // --- added by SHELLC: an empty url-encoded form POST
+    if (options.postEmptyForm)
+    {
+        curl_easy_setopt(c, CURLOPT_POSTFIELDS, "");
+        curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE, 0L);
+    }
+    // --- end SHELLC
 
     const CURLcode code = curl_easy_perform(c);
 

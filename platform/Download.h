@@ -42,6 +42,9 @@ struct DownloadOptions
     wxString userAgent;     // empty: the program's own
     wxString caFile;        // PEM file of trusted authorities; empty: the system's
     // --- end LEAF2
+    // --- added by SHELLC: the update check asks with an empty form POST.
+    bool postEmptyForm = false; // POST with an empty url-encoded form instead of GET
+    // --- end SHELLC
 };
 
 struct DownloadResult

@@ -1,8 +1,7 @@
 #include "core/records/ThemeFile.h"
 
+#include "core/DataFileXml.h"
 #include "core/XmlDocument.h"
-
-#include <climits>
 
 namespace
 {
@@ -16,61 +15,21 @@ int StateOfItem(const wxString& name)
     return -1;
 }
 
-// The value of the first attribute of that name (exact when caseSensitive);
-// false when the element has none.
-bool FindAttribute(const CXmlElement& element, const wxString& name, wxString& value, bool caseSensitive = true)
-{
-    const int index = element.m_attributeNames.Index(name, caseSensitive);
-    if (index == wxNOT_FOUND || size_t(index) >= element.m_attributeValues.GetCount())
-        return false;
-    value = element.m_attributeValues[size_t(index)];
-    return true;
-}
-
+// Data-file conventions: attribute names compare without regard to case,
+// numbers read like atoi, unreadable colours stay unset.
 wxString Attribute(const CXmlElement& element, const wxString& name)
 {
-    wxString value;
-    FindAttribute(element, name, value);
-    return value;
+    return GetDataFileAttribute(element, name);
 }
 
-// The integer at the start of the text, as the C library's atoi reads it
-// (leading blanks, an optional sign, then digits); 0 without digits. Values
-// beyond the int range are clamped.
 int LeadingInt(const wxString& text)
 {
-    wxString::const_iterator it = text.begin();
-    const wxString::const_iterator end = text.end();
-    while (it != end && (*it == ' ' || *it == '\t' || *it == '\n' || *it == '\r' || *it == '\f' || *it == '\v'))
-        ++it;
-    bool negative = false;
-    if (it != end && (*it == '+' || *it == '-'))
-    {
-        negative = *it == '-';
-        ++it;
-    }
-    long long value = 0;
-    for (; it != end && *it >= '0' && *it <= '9'; ++it)
-    {
-        if (value <= static_cast<long long>(INT_MAX) + 1)
-            value = value * 10 + (*it - '0');
-    }
-    if (negative)
-        value = -value;
-    if (value > INT_MAX)
-        return INT_MAX;
-    if (value < INT_MIN)
-        return INT_MIN;
-    return int(value);
+    return DataFileInt(text);
 }
 
-// Empty or unreadable colour text gives the null colour.
 wxColour ParseColour(const wxString& text)
 {
-    wxColour colour;
-    if (!text.empty() && !colour.Set(text))
-        colour = wxColour();
-    return colour;
+    return DataFileColour(text);
 }
 
 void ReadItem(CTheme& theme, int state, const CXmlElement& item)
@@ -117,10 +76,10 @@ void CTheme::ReadXml(CXmlDocument& /*document*/, CXmlElement* element)
         return;
     for (const CXmlElement* child : element->m_children)
     {
-        if (child == nullptr || child->m_name != wxS("item"))
+        if (!IsDataFileElement(child, wxS("item")))
             continue;
         wxString name;
-        if (!FindAttribute(*child, "name", name))
+        if (!FindDataFileAttribute(*child, "name", name))
             continue;
         const int state = StateOfItem(name);
         if (state >= 0)
@@ -137,12 +96,10 @@ bool ReadThemeFile(const wxString& path, CThemeArray& themes)
     CXmlElement* root = document.GetRoot();
     for (CXmlElement* child : root->m_children)
     {
-        if (child == nullptr || !child->m_name.IsSameAs(wxS("theme"), false))
+        if (!IsDataFileElement(child, wxS("theme")))
             continue;
         CTheme theme;
-        wxString name;
-        FindAttribute(*child, "name", name, false);
-        theme.m_name = name;
+        theme.m_name = GetDataFileAttribute(*child, "name");
         theme.ReadXml(document, child);
         themes.Add(theme);
     }

@@ -306,8 +306,8 @@ TEST_F(FrameFixture, language_switch_relabels_and_keeps_the_recent_files_safe)
     toolBar->Realize();
     frame->m_mainToolBar = toolBar;
     frame->m_auiManager.AddPane(toolBar, wxAuiPaneInfo().Name("ToolbarMain").ToolbarPane().Top());
-    wxWindow* pane = new wxWindow(frame, wxID_ANY);
-    frame->m_auiManager.AddPane(pane, wxAuiPaneInfo().Name("SiteManager").Caption("Site Manager"));
+    // The frame has its Site Manager pane from the start.
+    ASSERT_TRUE(frame->m_auiManager.GetPane("SiteManager").IsOk());
     frame->m_auiManager.Update();
     manager->AddFileToHistory("/tmp/first.cvl");
     const wxString tooltip = GetToolbarCommandTooltip(12155);
