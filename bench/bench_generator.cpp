@@ -1,7 +1,7 @@
 // The page generator over a whole site: pages of 20 objects each (text and
 // one of each of the other object kinds in turn) written into a folder
-// through the site walk; and building such a site. The time per page must not grow with the number of
-// pages; the counter "per_page" gives it.
+// through the site walk; and building such a site. The time per page must
+// not grow with the number of pages; the counter "per_page" gives it.
 #include "core/SafeFileWriter.h"
 #include "document/TessaraDoc.h"
 #include "document/TessaraPageItem.h"
@@ -230,5 +230,10 @@ wxIMPLEMENT_APP_NO_MAIN(wxApp);
 
 BENCHMARK(BM_WriteGeneratedFiles)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildSite)->ArgsProduct({{100, 1000, 4000}, {0, 1}})->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GeneratePageTexts)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_GeneratePages)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// 250 against 1,000 pages shows whether the time per page stays flat; the
+// counter "per_page" follows the CPU time of the generating thread, and the
+// runs marked real_time give it by the clock on the wall (file system
+// included).
+BENCHMARK(BM_GeneratePageTexts)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GeneratePages)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_GeneratePages)->Arg(250)->Arg(1000)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -18,6 +18,13 @@
 namespace
 {
 std::atomic<long long> g_failAfter{-1};
+std::atomic<long long> g_diskSyncs{0};
+
+int SyncToDisk(int fd)
+{
+    ++g_diskSyncs;
+    return ::fsync(fd);
+}
 
 wxString SystemReason(int error)
 {
@@ -56,7 +63,7 @@ void SyncFolder(const wxString& folder)
     const int fd = ::open(folder.fn_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
-    ::fsync(fd);
+    SyncToDisk(fd);
     ::close(fd);
 }
 } // namespace
@@ -204,7 +211,7 @@ bool CSafeFileWriter::Commit()
         Discard();
         return Fail(cannotWrite, error);
     }
-    if (m_durability == Durability::Durable && ::fsync(m_fd) != 0)
+    if (m_durability == Durability::Durable && SyncToDisk(m_fd) != 0)
     {
         const int error = errno;
         Discard();
@@ -296,4 +303,9 @@ bool CSafeFileWriter::CopyFile(const wxString& sourcePath, const wxString& targe
 void CSafeFileWriter::SetWriteFailureAfterForTesting(long long bytes)
 {
     g_failAfter.store(bytes);
+}
+
+long long CSafeFileWriter::GetDiskSyncCountForTesting()
+{
+    return g_diskSyncs.load();
 }

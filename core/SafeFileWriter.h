@@ -74,6 +74,9 @@ public:
     // total went to its temporary file (as a full disk would); -1 turns the
     // injection off.
     static void SetWriteFailureAfterForTesting(long long bytes);
+    // For tests: how many times writers in this process forced a file or a
+    // folder to the disk so far.
+    static long long GetDiskSyncCountForTesting();
 
     class Stream;
 

@@ -44,18 +44,11 @@ wxString KeepNameCharacters(const wxString& text, const char* allowed)
     return result;
 }
 
+// Another number names itself, so that two weights never share a file.
 wxString WeightWord(const wxString& weight)
 {
-    static const struct
-    {
-        const char* weight;
-        const char* word;
-    } words[] = {{"100", "Thin"},     {"200", "ExtraLight"}, {"300", "Light"},     {"500", "Medium"},
-                 {"600", "SemiBold"}, {"700", "Bold"},       {"800", "ExtraBold"}, {"900", "Heavy"}};
-    for (const auto& row : words)
-        if (weight == row.weight)
-            return row.word;
-    return weight; // another number names itself, so that two weights never share a file
+    const wxString word = CHtmlGenerator::GetFontWeightWord(weight);
+    return word.empty() ? weight : word;
 }
 
 // A weight as the CSS gives it, kept only when it is a plain number.

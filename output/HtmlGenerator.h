@@ -626,6 +626,9 @@ public:
     // place) and the weight its words imply ("400" without one) in `weight`,
     // which the caller passes empty.
     static void GetFontWeight(wxString& name, wxString& weight);
+    // The word of a numeric weight ("700" gives "Bold"); empty for 400 and
+    // for a weight that has no word.
+    static wxString GetFontWeightWord(const wxString& weight);
     // The value of the site variable of that name (letter case ignored);
     // `defaultValue` without a document or without such a variable.
     wxString GetSiteVariable(const wxString& name, const wxString& defaultValue) const;

@@ -22,38 +22,6 @@ void ReplaceAll(wxString& text, const wxString& from, const wxString& to)
         text.Replace(from, to);
 }
 
-// One pass of the font renaming for one declaration form: the old text, then
-// its bold variant, then both without their quote characters.
-void RenameFontDeclaration(wxString& page, wxString oldText, wxString newText, const wxString& normal,
-                           const wxString& bold, const wxString& quote)
-{
-    ReplaceAll(page, oldText, newText);
-    oldText.Replace(normal, bold);
-    ReplaceAll(page, oldText, newText);
-    oldText.Replace(quote, wxString());
-    newText.Replace(quote, wxString());
-    ReplaceAll(page, oldText, newText);
-}
-
-void RenameWeightVariantFont(wxString& page, const wxString& name, const wxString& family, const wxString& weight)
-{
-    wxString oldSpaced = wxString::Format(wxS("font-family: \"%s\";\r\n   font-weight: normal;"), name);
-    const wxString newSpaced = wxString::Format(wxS("font-family: \"%s\";\r\n   font-weight: %s;"), family, weight);
-    wxString oldCompact = wxString::Format(wxS("font-family:'%s';font-weight:normal;"), name);
-    const wxString newCompact = wxString::Format(wxS("font-family:'%s';font-weight:%s;"), family, weight);
-    for (int pass = 0; pass < 2; ++pass)
-    {
-        if (pass == 1)
-        {
-            // The family declaration alone.
-            oldSpaced.Replace(wxS("\r\n   font-weight: normal;"), wxString());
-            oldCompact.Replace(wxS("font-weight:normal;"), wxString());
-        }
-        RenameFontDeclaration(page, oldSpaced, newSpaced, wxS(": normal"), wxS(": bold"), wxS("\""));
-        RenameFontDeclaration(page, oldCompact, newCompact, wxS(":normal"), wxS(":bold"), wxS("'"));
-    }
-}
-
 } // namespace
 
 void CHtmlGenerator::FinishPage(wxString& page, CTessaraPageItem* pageItem, const wxString& externalScriptTag,
@@ -88,9 +56,10 @@ void CHtmlGenerator::FinishPage(wxString& page, CTessaraPageItem* pageItem, cons
     else
         page.Replace(wxS("</style>\r\n<style type=\"text/css\">\r\n"), wxString());
 
+    // The page alone holds every form here.
     for (const wxString& entry : fontRenameList)
-        RenameWeightVariantFont(page, GetToken(entry, 0, wxT('|')), GetToken(entry, 1, wxT('|')),
-                                GetToken(entry, 2, wxT('|')));
+        RewriteFontFamily(page, page, GetToken(entry, 0, wxT('|')), GetToken(entry, 1, wxT('|')),
+                          GetToken(entry, 2, wxT('|')));
 
     for (const wxString& entry : m_siteVariables)
         ReplaceAll(page, GetToken(entry, 0, wxT('|')), GetToken(entry, 1, wxT('|')));

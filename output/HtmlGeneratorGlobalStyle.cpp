@@ -15,20 +15,6 @@ namespace
 
 const wxString Eol = wxS("\r\n");
 
-wxString WeightWord(const wxString& weight)
-{
-    static const struct
-    {
-        const char* weight;
-        const char* word;
-    } words[] = {{"100", "Thin"},     {"200", "ExtraLight"}, {"300", "Light"},     {"500", "Medium"},
-                 {"600", "SemiBold"}, {"700", "Bold"},       {"800", "ExtraBold"}, {"900", "Heavy"}};
-    for (const auto& entry : words)
-        if (weight == entry.weight)
-            return entry.word;
-    return wxString();
-}
-
 // The id of the font element of an SVG font file (root > defs > font); the
 // family name when the file cannot be read or has no such element.
 wxString SvgFontId(const wxString& path, const wxString& family)
@@ -258,7 +244,7 @@ wxString CHtmlGenerator::GetGlobalStyleBlock(CTessaraPageItem* pageItem)
         const wxString weight = GetToken(entry, 6, '|');
         css << wxS("@font-face\r\n{\r\n   font-family: \"") << family;
         if (!weight.empty() && weight != wxS("400"))
-            css << wxS(" ") << WeightWord(weight);
+            css << wxS(" ") << GetFontWeightWord(weight);
         css << wxS("\";\r\n");
         // An italic face shares the family and weight of its upright face and
         // must not replace it.

@@ -114,7 +114,7 @@ bool CHtmlGenerator::CopyOutputFile(const wxString& source, const wxString& subF
     if (!wxDirExists(folder))
         MakeDirectory(folder);
     wxString error;
-    if (!CSafeFileWriter::CopyFile(source, target, &error))
+    if (!CSafeFileWriter::CopyFile(source, target, &error, CSafeFileWriter::Durability::Replaceable))
     {
         m_errors.push_back(wxString::Format(_("The file %s could not be written: %s"), target, error));
         return false;

@@ -82,6 +82,20 @@ void CHtmlGenerator::GetFontWeight(wxString& name, wxString& weight)
         weight = wxS("400");
 }
 
+wxString CHtmlGenerator::GetFontWeightWord(const wxString& weight)
+{
+    static const struct
+    {
+        const char* weight;
+        const char* word;
+    } Words[] = {{"100", "Thin"},     {"200", "ExtraLight"}, {"300", "Light"},     {"500", "Medium"},
+                 {"600", "SemiBold"}, {"700", "Bold"},       {"800", "ExtraBold"}, {"900", "Heavy"}};
+    for (const auto& row : Words)
+        if (weight == row.weight)
+            return row.word;
+    return wxString();
+}
+
 wxString CHtmlGenerator::GetSiteVariable(const wxString& name, const wxString& defaultValue) const
 {
     if (m_document)

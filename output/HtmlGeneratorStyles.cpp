@@ -408,7 +408,7 @@ wxString CHtmlGenerator::GetPageBackgroundCss(const CTessaraStyle& style, const 
                 if (!ResolvePathInFolder(folder, name, target))
                     m_errors.push_back(wxString::Format(_("The background picture %s could not be copied."), name));
                 else if (!wxFileName(image).SameAs(wxFileName(target)) &&
-                         !CSafeFileWriter::CopyFile(image, target, &error))
+                         !CSafeFileWriter::CopyFile(image, target, &error, CSafeFileWriter::Durability::Replaceable))
                     m_errors.push_back(
                         wxString::Format(_("The background picture %s could not be copied: %s"), target, error));
             }
@@ -469,7 +469,7 @@ wxString CHtmlGenerator::GetPageBackgroundCss(const CTessaraStyle& style, const 
                 wxImage::AddHandler(new wxPNGHandler);
             written = CSafeFileWriter::Write(
                 target, [&picture](wxOutputStream& stream) { return picture.SaveFile(stream, wxBITMAP_TYPE_PNG); },
-                &error);
+                &error, CSafeFileWriter::Durability::Replaceable);
         }
         if (!written)
             m_errors.push_back(wxString::Format(_("The background picture %s could not be written: %s"),

@@ -426,7 +426,7 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
                 return fail(wxString::Format(_("The web asset %s could not be written: the program file %s is "
                                                "missing."),
                                              target, source));
-            if (!CSafeFileWriter::CopyFile(source, target, &error))
+            if (!CSafeFileWriter::CopyFile(source, target, &error, CSafeFileWriter::Durability::Replaceable))
                 return fail(wxString::Format(_("The web asset %s could not be written: %s"), target, error));
         }
         return true;
@@ -496,7 +496,8 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
                 const wxString file = GetToken(entry, field, wxT('|'));
                 if (file.empty() || !wxFileExists(file) || !copied.insert(file).second)
                     continue;
-                CSafeFileWriter::CopyFile(file, JoinOutputPath(folder, fontSub, wxFileName(file).GetFullName()));
+                CSafeFileWriter::CopyFile(file, JoinOutputPath(folder, fontSub, wxFileName(file).GetFullName()),
+                                          nullptr, CSafeFileWriter::Durability::Replaceable);
             }
     }
 
@@ -582,7 +583,7 @@ bool CHtmlGenerator::WritePage(CTessaraPageItem* pageItem, wxList& objects, cons
     const bool bom = m_writeBom && charset.IsSameAs(wxS("UTF-8"), false);
     wxString error;
     const bool written =
-        WriteFileBytes(path, bytes.data(), bytes.length(), bom, &error, CSafeFileWriter::Durability::Durable);
+        WriteFileBytes(path, bytes.data(), bytes.length(), bom, &error, CSafeFileWriter::Durability::Replaceable);
     if (!written)
         return fail(wxString::Format(_("The page %s could not be written: %s"), path, error));
 

@@ -252,7 +252,7 @@ bool CPublishRun::CopyLocal()
             const wxString relative = RelativePath(file);
             const wxString target = destination + wxS("/") + relative;
             wxString reason;
-            if (!CSafeFileWriter::CopyFile(file, target, &reason))
+            if (!CSafeFileWriter::CopyFile(file, target, &reason, CSafeFileWriter::Durability::Replaceable))
             {
                 AddLog(wxString::Format(_("ERROR: '%s' could not be copied to '%s': %s"), name, target, reason));
                 return false;

@@ -22,6 +22,8 @@
 namespace
 {
 
+constexpr size_t kUploadBufferSize = 1024 * 1024;
+
 void GlobalInit()
 {
     static std::once_flag once;
@@ -722,7 +724,9 @@ bool SftpClient::UploadFile(const wxString& handleName, const wxString& localPat
         return Fail(RemoteError::LocalFileError, wxString::Format("'%s' is not a readable file.", localPath));
     }
     m_log.Add(wxString::Format("Uploading '%s'", localPath));
-    std::vector<char> buffer(64 * 1024);
+    // libssh2 keeps as many write packets in flight as the buffer it is
+    // handed holds: a large buffer keeps the connection full.
+    std::vector<char> buffer(kUploadBufferSize);
     uint64_t sent = 0;
     bool ok = true;
     for (;;)

@@ -262,3 +262,27 @@ TEST(SafeFileWriter, ReplaceableOutputIsStillReplacedWholeOrNotAtAll)
     ASSERT_TRUE(CSafeFileWriter::CopyFile(path, copy, nullptr, CSafeFileWriter::Durability::Replaceable));
     EXPECT_EQ(ReadAll(copy), "new page");
 }
+
+// Only durable saves pay for the trip to the disk: the file and its folder
+// entry for a durable save, nothing for generated output.
+TEST(SafeFileWriter, OnlyDurableSavesForceTheFileAndFolderToTheDisk)
+{
+    ScratchFolder folder;
+    const wxString source = folder.Write("source.txt", "content");
+    const struct
+    {
+        const char* name;
+        CSafeFileWriter::Durability durability;
+        long long syncs;
+    } cases[] = {
+        {"durable", CSafeFileWriter::Durability::Durable, 2},
+        {"replaceable", CSafeFileWriter::Durability::Replaceable, 0},
+    };
+    for (const auto& c : cases)
+    {
+        const long long before = CSafeFileWriter::GetDiskSyncCountForTesting();
+        ASSERT_TRUE(CSafeFileWriter::CopyFile(source, folder.File(wxString("copy-") + c.name), nullptr, c.durability))
+            << c.name;
+        EXPECT_EQ(CSafeFileWriter::GetDiskSyncCountForTesting() - before, c.syncs) << c.name;
+    }
+}

@@ -5,6 +5,7 @@
 #include "output/HtmlGenerator.h"
 
 #include "core/AppContext.h"
+#include "core/SafeFileWriter.h"
 #include "document/WebMasterPage.h"
 #include "objects/galleries/WebSlideShow.h"
 #include "objects/layout/WebPageFooter.h"
@@ -144,6 +145,21 @@ TEST_F(HtmlGeneratorWrite, AssetsWithUtf8AreCopiedByteForByte)
     ASSERT_TRUE(Write());
     EXPECT_EQ(ReadFileText(out + wxS("/plyr.css")), Npm("plyr/dist/plyr.css"));
     EXPECT_EQ(ReadFileText(out + wxS("/lottie-player.js")), Npm("@lottiefiles/lottie-player/dist/lottie-player.js"));
+}
+
+// Generated files are made again from the project at the next generation:
+// they replace the old ones whole but are not forced to the disk one by one.
+TEST_F(HtmlGeneratorWrite, GeneratedFilesAreNotForcedToTheDisk)
+{
+    generator.m_usesPopupWindow = true;
+    generator.m_externalStyleSheet = true;
+    generator.m_externalJavaScript = true;
+    generator.m_fontFaceEntries.push_back(wxS("Own Font|") + scratch.Write(wxS("own.ttf"), "font bytes"));
+    const long long before = CSafeFileWriter::GetDiskSyncCountForTesting();
+    ASSERT_TRUE(Write());
+    EXPECT_EQ(CSafeFileWriter::GetDiskSyncCountForTesting(), before);
+    for (const char* file : {"about.html", "about.css", "jquery-1.12.4.min.js", "own.ttf"})
+        EXPECT_TRUE(wxFileExists(out + wxS("/") + file)) << file;
 }
 
 TEST_F(HtmlGeneratorWrite, EveryShippedAssetExistsAndScriptsParse)

@@ -216,7 +216,8 @@ TEST_F(SftpClientTest, uploaded_tree_lists_and_downloads_byte_identical)
     ASSERT_TRUE(StartServer(m_keys.File("hostkey")));
     OpenSession();
     const std::string page = "<p>\xC3\xBC</p>\n";
-    const std::string picture = Payload(700 * 1024 + 5, 1);
+    // Larger than the upload buffer: the file goes out in several reads.
+    const std::string picture = Payload(2560 * 1024 + 5, 1);
     const wxString pageFile = m_local.Write("site/index.html", page);
     const wxString pictureFile = m_local.Write("site/img/a b.bin", picture);
 
