@@ -2,4 +2,4 @@
 
 // The event type number is allocated while static objects are initialised,
 // before the program's main code runs.
-wxDEFINE_EVENT(EVT_INPLACE_EDIT_ESCAPE, wxCommandEvent);
+wxDEFINE_EVENT(wxEVT_TEXT_EDITOR_CLOSE, wxCommandEvent);

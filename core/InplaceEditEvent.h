@@ -4,4 +4,4 @@
 
 #include <wx/event.h>
 
-wxDECLARE_EVENT(EVT_INPLACE_EDIT_ESCAPE, wxCommandEvent);
+wxDECLARE_EVENT(wxEVT_TEXT_EDITOR_CLOSE, wxCommandEvent);

@@ -1,6 +1,6 @@
 #include "core/SiteVariables.h"
 
-bool IsUserSiteVariable(const wxString& name)
+bool IsUserVariable(const wxString& name)
 {
     static const char* const reserved[] = {
         "$PARALLAX_SPEED$",        "$SKROLLR_FORCEHEIGHT$", "$SKROLLR_MOBILECHECK$", "$SKROLLR_SMOOTHSCROLLING$",

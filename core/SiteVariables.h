@@ -7,4 +7,4 @@
 // False for the names that the program keeps its own settings under
 // ("$PARALLAX_SPEED$", "$PROJECT_CSS$", the form error texts, ...), which
 // are never offered to the user; compared exactly, letter case included.
-bool IsUserSiteVariable(const wxString& name);
+bool IsUserVariable(const wxString& name);

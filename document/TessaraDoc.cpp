@@ -286,6 +286,15 @@ void CTessaraDoc::RefreshStyleMenu()
                        [&](const CStyle& style) { menu->Append(StyleMenuBaseId + ++added, StyleDisplayName(style)); });
 }
 
+// --- added by TEXTE: style labels for menus built elsewhere
+wxArrayString CTessaraDoc::GetStyleMenuLabels() const
+{
+    wxArrayString labels;
+    ForEachListedStyle(m_styles, [&](const CStyle& style) { labels.Add(StyleDisplayName(style)); });
+    return labels;
+}
+// --- end TEXTE
+
 CStyle* CTessaraDoc::FindStyle(const wxString& name, CTessaraPageItem* pageItem, int state, bool useTheme)
 {
     if (useTheme && pageItem)

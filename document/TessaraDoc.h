@@ -185,6 +185,12 @@ public:
     void GetRecentColors(wxColourData& data) const;
     // Fills the main menu's Style submenu from the named styles.
     void RefreshStyleMenu();
+    // --- added by TEXTE: style labels for menus built elsewhere
+    // The labels of the Style menu after "(None)", in menu order: the first
+    // 99 named styles without state styles, each with " <tag>" when it has
+    // an element tag.
+    wxArrayString GetStyleMenuLabels() const;
+    // --- end TEXTE
 
     // -----------------------------------------------------------------------
     // Site-wide walks.

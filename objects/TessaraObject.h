@@ -662,6 +662,11 @@ public:
     wxString m_htmlBeforeTag;
     wxString m_tabIndex;
     wxString m_kindText;
+    // --- added by TEXTC: the object's label
+    // Names the object in the CMS administration tool; stored by the kinds
+    // that the tool lists.
+    wxString m_label;
+    // --- end TEXTC
     int m_rotation = 0;
     int m_opacity = 100;
     // 0 left, 1 center, 2 right, 3 justify; -1 none.

@@ -206,6 +206,11 @@ bool CTessaraObject::OnMarginPropertyChanged(wxPGProperty* property)
     const CTessaraStyle before = m_style;
     const wxString name = property->GetName();
     const wxString margin = _("Margin") + wxS(".");
+    // --- added by TEXTP: only a side of the margin holds a number; colour
+    // and text rows reach this handler too.
+    if (!name.StartsWith(margin))
+        return false;
+    // --- end TEXTP
     const int value = static_cast<int>(property->GetValue().GetLong());
     if (name == margin + _("left"))
         m_style.MarginLeft = value;

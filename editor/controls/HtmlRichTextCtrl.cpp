@@ -1,11 +1,15 @@
 #include "editor/controls/HtmlRichTextCtrl.h"
 
 #include "core/InplaceEditEvent.h"
+#include "editor/InPlaceEditMenu.h"
 #include "editor/TessaraCanvas.h"
 #include "editor/TessaraView.h"
 #include "objects/text/WebText.h"
 
+#include "document/TessaraPageItem.h"
+
 #include <wx/dcclient.h>
+#include <wx/settings.h>
 
 #include <cmath>
 
@@ -55,7 +59,7 @@ CHtmlRichTextCtrl::CHtmlRichTextCtrl(wxWindow* parent, wxWindowID id, const wxSt
     GetBuffer().GetAttributes().GetTextBoxAttr().GetMargins().GetTop().SetValue(0, wxTEXT_ATTR_UNITS_PIXELS);
     GetBuffer().GetAttributes().GetTextBoxAttr().GetMargins().GetBottom().SetValue(0, wxTEXT_ATTR_UNITS_PIXELS);
     if (parent)
-        parent->Bind(EVT_INPLACE_EDIT_ESCAPE, &HandleCloseRequest, kWindowId);
+        parent->Bind(wxEVT_TEXT_EDITOR_CLOSE, &HandleCloseRequest, kWindowId);
 }
 
 CHtmlRichTextCtrl::~CHtmlRichTextCtrl()
@@ -64,7 +68,7 @@ CHtmlRichTextCtrl::~CHtmlRichTextCtrl()
     if (g_active == this)
         g_active = nullptr;
     if (GetParent())
-        GetParent()->Unbind(EVT_INPLACE_EDIT_ESCAPE, &HandleCloseRequest, kWindowId);
+        GetParent()->Unbind(wxEVT_TEXT_EDITOR_CLOSE, &HandleCloseRequest, kWindowId);
 }
 
 CHtmlRichTextCtrl* CHtmlRichTextCtrl::GetActive()
@@ -109,7 +113,7 @@ void CHtmlRichTextCtrl::OnKeyDown(wxKeyEvent& event)
             return;
         if (parent)
         {
-            wxCommandEvent* close = new wxCommandEvent(EVT_INPLACE_EDIT_ESCAPE, GetId());
+            wxCommandEvent* close = new wxCommandEvent(wxEVT_TEXT_EDITOR_CLOSE, GetId());
             close->SetEventObject(this);
             parent->GetEventHandler()->QueueEvent(close);
         }
@@ -279,12 +283,27 @@ void CHtmlRichTextCtrl::Paste()
         ApplyResponsiveFonts();
 }
 
+void CHtmlRichTextCtrl::GetPageFont(CWebText* text, wxString& face, int& size)
+{
+    const wxFont system = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    face = system.GetFaceName();
+    size = system.GetPointSize();
+    CTessaraViewBase* view = text ? text->m_view : nullptr;
+    CTessaraPageItem* item = view ? view->GetPageItem() : (text ? text->m_pageItem : nullptr);
+    if (!item)
+        return;
+    const CTessaraStyle& style = item->m_page.m_style;
+    if (!style.FontName.empty())
+        face = style.FontName;
+    if (style.FontSize > 0)
+        size = style.FontSize;
+}
+
 void CHtmlRichTextCtrl::ApplyResponsiveFonts()
 {
-    CWebText* text = dynamic_cast<CWebText*>(m_pObject);
-    const wxFont pageFont = text->GetPageDefaultFont();
-    wxString face = pageFont.GetFaceName();
-    int size = pageFont.GetPointSize();
+    wxString face;
+    int size = 0;
+    GetPageFont(dynamic_cast<CWebText*>(m_pObject), face, size);
 
     wxRichTextObjectList& paragraphs = GetBuffer().GetChildren();
     for (wxRichTextObjectList::compatibility_iterator node = paragraphs.GetFirst(); node; node = node->GetNext())
@@ -309,9 +328,13 @@ void CHtmlRichTextCtrl::ApplyResponsiveFonts()
         for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
              child = child->GetNext())
         {
+            // The run's own and its paragraph's attributes: the buffer's
+            // basic style always names the control's font, which is not
+            // what the breakpoint fonts are written from.
             wxRichTextObject* run = child->GetData();
-            const wxRichTextAttr combined = paragraph->GetCombinedAttributes(run->GetAttributes());
-            if (combined.HasFontFaceName() || !combined.GetFont().IsOk())
+            wxRichTextAttr own = paragraph->GetAttributes();
+            wxRichTextApplyStyle(own, run->GetAttributes());
+            if (own.HasFontFaceName())
                 continue;
             run->GetAttributes().SetFontFaceName(face);
             run->GetAttributes().SetFontPointSize(size);
@@ -330,6 +353,25 @@ void CHtmlRichTextCtrl::Install()
     CWebText::SetInPlaceEditorStarter(&CHtmlRichTextCtrl::StartInPlaceEdit);
 }
 
+wxRect CHtmlRichTextCtrl::GetWindowRect(CWebText* text, CTessaraView* view)
+{
+    wxRect area = text->GetInPlaceEditRect();
+    const int zoom = view->GetZoom();
+    CTessaraCanvas* canvas = view->GetCanvas();
+    if (zoom == 100 || !canvas)
+    {
+        view->PageToClient(area);
+        return area;
+    }
+    int vx = 0;
+    int vy = 0;
+    int ux = 0;
+    int uy = 0;
+    canvas->GetViewStart(&vx, &vy);
+    canvas->GetScrollPixelsPerUnit(&ux, &uy);
+    return CWebText::ZoomEditRect(area, zoom, wxPoint(vx * ux, vy * uy));
+}
+
 bool CHtmlRichTextCtrl::StartInPlaceEdit(CWebText* text, CTessaraViewBase* view)
 {
     CTessaraView* tessaraView = dynamic_cast<CTessaraView*>(view);
@@ -340,22 +382,9 @@ bool CHtmlRichTextCtrl::StartInPlaceEdit(CWebText* text, CTessaraViewBase* view)
     text->m_editMode = true;
     text->UpdateAllViews();
 
-    wxRect area = text->GetInPlaceEditRect();
-    const int zoom = tessaraView->GetZoom();
-    if (zoom == 100)
-        tessaraView->PageToClient(area);
-    else
-    {
-        int vx = 0;
-        int vy = 0;
-        int ux = 0;
-        int uy = 0;
-        canvas->GetViewStart(&vx, &vy);
-        canvas->GetScrollPixelsPerUnit(&ux, &uy);
-        area = CWebText::ZoomEditRect(area, zoom, wxPoint(vx * ux, vy * uy));
-    }
+    const wxRect area = GetWindowRect(text, tessaraView);
     text->m_view = view;
-    return OpenOver(text, canvas, area, zoom, canvas->GetContentScaleFactor()) != nullptr;
+    return OpenOver(text, canvas, area, tessaraView->GetZoom(), canvas->GetContentScaleFactor()) != nullptr;
 }
 
 CHtmlRichTextCtrl* CHtmlRichTextCtrl::OpenOver(CWebText* text, wxWindow* parent, const wxRect& windowRect, int zoom,
@@ -373,5 +402,7 @@ CHtmlRichTextCtrl* CHtmlRichTextCtrl::OpenOver(CWebText* text, wxWindow* parent,
     editor->SetFontScale(CWebText::GetScreenFontScale(text->m_ScreenDpi, contentScale), false);
     editor->m_bFixedHeight = text->m_FixedEditHeight;
     text->LoadIntoEditor(*editor);
+    // Built for every edit: its variables and styles are the document's.
+    editor->SetContextMenu(CInPlaceEditMenu::Create(text->m_document));
     return editor;
 }

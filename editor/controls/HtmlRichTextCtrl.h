@@ -8,6 +8,7 @@
 #include <functional>
 
 class CTessaraObject;
+class CTessaraView;
 class CTessaraViewBase;
 class CWebText;
 
@@ -15,7 +16,7 @@ class CHtmlRichTextCtrl : public wxRichTextCtrl
 {
 public:
     // The window identifier by which the canvas knows the editor.
-    static const int kWindowId = 1444;
+    static constexpr int kWindowId = 1444;
 
     CHtmlRichTextCtrl(wxWindow* parent, wxWindowID id = wxID_ANY, const wxString& value = wxString(),
                       const wxPoint& position = wxDefaultPosition, const wxSize& size = wxDefaultSize,
@@ -47,6 +48,11 @@ public:
     // font face and size.
     void Paste() override;
 
+    // The face and point size of the page the text is shown on (the
+    // system's font where the page sets none). Kept as a name: the page's
+    // face need not be installed on this computer.
+    static void GetPageFont(CWebText* text, wxString& face, int& size);
+
     // --- In-place editing
 
     // The open editor, or null.
@@ -58,6 +64,9 @@ public:
     // and fills it; zoom in percent, contentScale of the display.
     static CHtmlRichTextCtrl* OpenOver(CWebText* text, wxWindow* parent, const wxRect& windowRect, int zoom,
                                        double contentScale);
+    // Where the editor covers the text on the view's canvas, in window
+    // coordinates: the object's text area, zoomed and scrolled like the page.
+    static wxRect GetWindowRect(CWebText* text, CTessaraView* view);
     // Makes double-clicked text objects open this editor (called once at
     // start-up).
     static void Install();

@@ -7,8 +7,6 @@
 #include "core/TextHelpers.h"
 
 #include <wx/dcscreen.h>
-#include <wx/filename.h>
-#include <wx/fs_mem.h>
 #include <wx/hashmap.h>
 
 #include <cmath>
@@ -29,34 +27,9 @@ bool IsWhiteOnly(const wxString& text)
     return true;
 }
 
-void WriteUtf8(wxOutputStream& stream, const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    stream.Write(utf8.data(), utf8.length());
-}
-
 bool Overlaps(const wxRichTextRange& a, const wxRichTextRange& b)
 {
     return !(a.GetEnd() < b.GetStart() || a.GetStart() > b.GetEnd());
-}
-
-// Removes listed temporary images as the handler's flags ask.
-bool RemoveImages(const wxArrayString& locations, int flags)
-{
-    for (const wxString& location : locations)
-    {
-        if (flags & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_MEMORY)
-            wxMemoryFSHandler::RemoveFile(location);
-        else if ((flags & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES) && wxFileExists(location))
-            wxRemoveFile(location);
-    }
-    return true;
-}
-
-bool HandlesHtml(const wxString& fileName)
-{
-    const wxString extension = wxFileName(fileName).GetExt().Lower();
-    return extension == wxS("html") || extension == wxS("htm");
 }
 } // namespace
 
@@ -67,7 +40,7 @@ wxRichTextHTMLExHandler::wxRichTextHTMLExHandler(const wxString& name, const wxS
 
 bool wxRichTextHTMLExHandler::CanHandle(const wxString& fileName) const
 {
-    return HandlesHtml(fileName);
+    return RichTextHtml::IsHtmlFileName(fileName);
 }
 
 bool wxRichTextHTMLExHandler::DoLoadFile(wxRichTextBuffer*, wxInputStream&)
@@ -77,7 +50,7 @@ bool wxRichTextHTMLExHandler::DoLoadFile(wxRichTextBuffer*, wxInputStream&)
 
 bool wxRichTextHTMLExHandler::RemoveTemporaryImages()
 {
-    return RemoveImages(m_ImageLocations, GetFlags());
+    return RichTextHtml::RemoveTemporaryImages(m_ImageLocations, GetFlags());
 }
 
 bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStream& stream)
@@ -118,9 +91,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     m_run.m_RunElementOpen = false;
     m_InIndentTable = false;
     m_OpenListItems = 0;
-    m_ListIndents.clear();
-    m_ListKinds.clear();
-    m_ListTops.clear();
+    m_Lists = RichTextHtml::ListStack();
 
     if (m_OutputMode == 0 || m_OutputMode == 2)
     {
@@ -227,7 +198,7 @@ bool wxRichTextHTMLExHandler::DoSaveFile(wxRichTextBuffer* buffer, wxOutputStrea
     CloseLists(-1);
     if (documentDivision)
         m_out << wxS("</div>\n");
-    WriteUtf8(stream, m_out);
+    RichTextHtml::WriteUtf8(stream, m_out);
     m_out.clear();
     return true;
 }
@@ -281,11 +252,7 @@ bool wxRichTextHTMLExHandler::WriteStyleDivision(const wxRichTextLine* line, con
             return false;
         m_out << wxS("<div style=\"");
     }
-    if (colour)
-        m_out << wxS("color:") << RichTextHtml::ColourText(style.GetTextColour()) << wxS(";");
-    if (background)
-        m_out << wxS("background-color:") << RichTextHtml::ColourText(style.GetBackgroundColour()) << wxS(";");
-    m_out << wxS("\">");
+    m_out << RichTextHtml::DivisionColours(style) << wxS("\">");
     return true;
 }
 
@@ -357,14 +324,14 @@ void wxRichTextHTMLExHandler::OpenParagraph(wxRichTextParagraph* paragraph, cons
     if (indent != 0 && style.HasBulletStyle())
     {
         CloseLists(indent);
-        if (m_ListIndents.empty() || m_ListIndents.back() < indent)
+        if (m_Lists.indents.empty() || m_Lists.indents.back() < indent)
         {
-            m_ListIndents.push_back(indent);
+            m_Lists.indents.push_back(indent);
             wxString tag;
             const int kind = BeginList(paragraph, style, tag);
-            m_ListKinds.push_back(kind);
-            const int above = std::accumulate(m_ListTops.begin(), m_ListTops.end(), 0);
-            m_ListTops.push_back(paragraph->GetPosition().y - above);
+            m_Lists.kinds.push_back(kind);
+            const int above = std::accumulate(m_Lists.tops.begin(), m_Lists.tops.end(), 0);
+            m_Lists.tops.push_back(paragraph->GetPosition().y - above);
             m_out << tag;
         }
         m_out << wxS("   <li>");
@@ -445,35 +412,19 @@ void wxRichTextHTMLExHandler::EndParagraph(const wxRichTextAttr& style)
 
 void wxRichTextHTMLExHandler::CloseLists(int indent)
 {
-    while (!m_ListIndents.empty() && m_ListIndents.back() > indent)
-    {
-        m_out << (m_ListKinds.back() == 1 ? wxS("</ul>\n") : wxS("</ol>\n"));
-        m_ListIndents.pop_back();
-        m_ListKinds.pop_back();
-        m_ListTops.pop_back();
-    }
+    m_Lists.CloseDeeperThan(indent, m_out);
 }
 
 int wxRichTextHTMLExHandler::BeginList(wxRichTextParagraph* paragraph, const wxRichTextAttr& style, wxString& tag)
 {
     const int margin = RichTextHtml::TenthsToPixels(style.GetLeftIndent());
-    const int above = std::accumulate(m_ListTops.begin(), m_ListTops.end(), 0);
+    const int above = std::accumulate(m_Lists.tops.begin(), m_Lists.tops.end(), 0);
     wxString position;
     if (m_OutputMode == 1)
         position << wxS("position:absolute;left:0px;top:") << IntToString(paragraph->GetPosition().y - above)
                  << wxS("px;height:") << IntToString(paragraph->GetCachedSize().y) << wxS("px;");
     const int bullets = style.GetBulletStyle();
-    const wxChar* type = nullptr;
-    if ((bullets & 0x101) == 0x101)
-        type = wxS("1");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
-        type = wxS("A");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
-        type = wxS("a");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
-        type = wxS("I");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
-        type = wxS("i");
+    const wxChar* type = RichTextHtml::OrderedListType(bullets);
     if (type)
     {
         tag = wxS("<ol style=\"margin-left:") + IntToString(margin) + wxS("px;") + position + wxS("\" type=\"") + type +

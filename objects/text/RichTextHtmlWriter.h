@@ -22,6 +22,8 @@
 #include <functional>
 #include <vector>
 
+class wxOutputStream;
+
 class CTessaraDoc;
 class CStyle;
 
@@ -84,6 +86,29 @@ wxString ColourText(const wxColour& colour);
 // The run's text made HTML: capitals applied, line breaks inside the
 // paragraph as "<br>", apostrophes kept.
 wxString RunTextToHtml(const wxString& text, const wxRichTextAttr& style);
+// The text as UTF-8 bytes on the stream.
+void WriteUtf8(wxOutputStream& stream, const wxString& text);
+// True for names ending in ".html" or ".htm", in any letter case.
+bool IsHtmlFileName(const wxString& fileName);
+// Removes the temporary images a save listed, from memory or from disk as
+// the handler flags say.
+bool RemoveTemporaryImages(const wxArrayString& locations, int handlerFlags);
+// The "type" of an ordered list for the bullet style ("1", "A", "a", "I",
+// "i"); null for a list written unordered.
+const wxChar* OrderedListType(int bulletStyle);
+// The open lists, innermost last: indent, kind (1 unordered, 0 ordered) and
+// the top that positioned lines are measured from.
+struct ListStack
+{
+    std::vector<int> indents;
+    std::vector<int> kinds;
+    std::vector<int> tops;
+    // Closes every list indented more than the indent.
+    void CloseDeeperThan(int indent, wxString& out);
+};
+// The colour declarations of a style division: text colour and background
+// colour where the style has them.
+wxString DivisionColours(const wxRichTextAttr& style);
 } // namespace RichTextHtml
 
 class wxRichTextHTMLExHandler : public wxRichTextFileHandler
@@ -110,9 +135,7 @@ public:
 
     // Working state.
     double m_LineSpacing = 1.0;
-    std::vector<int> m_ListIndents;
-    std::vector<int> m_ListKinds;
-    std::vector<int> m_ListTops;
+    RichTextHtml::ListStack m_Lists;
     bool m_InIndentTable = false;
     int m_OpenListItems = 0;
     wxArrayString m_ImageLocations;
@@ -175,9 +198,7 @@ public:
     int m_DeclaredLineHeight = 0;
     int m_IndentPixels = 0;
     int m_DeclaredIndent = 0;
-    std::vector<int> m_ListIndents;
-    std::vector<int> m_ListKinds;
-    std::vector<int> m_ListTops;
+    RichTextHtml::ListStack m_Lists;
     int m_OpenListItems = 0;
     wxArrayString m_ImageLocations;
 

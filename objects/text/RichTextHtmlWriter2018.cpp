@@ -9,8 +9,6 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/filename.h>
-#include <wx/fs_mem.h>
 #include <wx/hashmap.h>
 
 #include <cmath>
@@ -20,12 +18,6 @@ wxIMPLEMENT_DYNAMIC_CLASS(wxRichTextHTMLExHandler2018, wxRichTextFileHandler);
 
 namespace
 {
-void WriteUtf8(wxOutputStream& stream, const wxString& text)
-{
-    const wxScopedCharBuffer utf8 = text.utf8_str();
-    stream.Write(utf8.data(), utf8.length());
-}
-
 // Character height of a font on a small memory bitmap. Font metrics do not
 // change while the program runs, and the writers run on the main thread
 // only, so the heights are kept.
@@ -77,8 +69,7 @@ wxRichTextHTMLExHandler2018::wxRichTextHTMLExHandler2018(const wxString& name, c
 
 bool wxRichTextHTMLExHandler2018::CanHandle(const wxString& fileName) const
 {
-    const wxString extension = wxFileName(fileName).GetExt().Lower();
-    return extension == wxS("html") || extension == wxS("htm");
+    return RichTextHtml::IsHtmlFileName(fileName);
 }
 
 bool wxRichTextHTMLExHandler2018::DoLoadFile(wxRichTextBuffer*, wxInputStream&)
@@ -88,14 +79,7 @@ bool wxRichTextHTMLExHandler2018::DoLoadFile(wxRichTextBuffer*, wxInputStream&)
 
 bool wxRichTextHTMLExHandler2018::RemoveTemporaryImages()
 {
-    for (const wxString& location : m_ImageLocations)
-    {
-        if (GetFlags() & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_MEMORY)
-            wxMemoryFSHandler::RemoveFile(location);
-        else if ((GetFlags() & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES) && wxFileExists(location))
-            wxRemoveFile(location);
-    }
-    return true;
+    return RichTextHtml::RemoveTemporaryImages(m_ImageLocations, GetFlags());
 }
 
 double wxRichTextHTMLExHandler2018::BasePixelHeight(wxRichTextBuffer* buffer, const wxRichTextAttr& style)
@@ -163,9 +147,7 @@ bool wxRichTextHTMLExHandler2018::DoSaveFile(wxRichTextBuffer* buffer, wxOutputS
 
     m_run.m_RunElementOpen = false;
     m_OpenListItems = 0;
-    m_ListIndents.clear();
-    m_ListKinds.clear();
-    m_ListTops.clear();
+    m_Lists = RichTextHtml::ListStack();
     m_ParagraphOpenings.clear();
     bool lineHeightOpen = false;
 
@@ -228,7 +210,7 @@ bool wxRichTextHTMLExHandler2018::DoSaveFile(wxRichTextBuffer* buffer, wxOutputS
         m_out << wxS("</div>\n");
     if (documentDivision)
         m_out << wxS("</div>\n");
-    WriteUtf8(stream, m_out);
+    RichTextHtml::WriteUtf8(stream, m_out);
     m_out.clear();
     return true;
 }
@@ -278,11 +260,7 @@ bool wxRichTextHTMLExHandler2018::WriteStyleDivision(const wxRichTextLine* line,
             m_DeclaredLineHeight = m_LineHeight;
         }
     }
-    if (colour)
-        m_out << wxS("color:") << RichTextHtml::ColourText(style.GetTextColour()) << wxS(";");
-    if (background)
-        m_out << wxS("background-color:") << RichTextHtml::ColourText(style.GetBackgroundColour()) << wxS(";");
-    m_out << wxS("\">");
+    m_out << RichTextHtml::DivisionColours(style) << wxS("\">");
     return true;
 }
 
@@ -292,14 +270,14 @@ void wxRichTextHTMLExHandler2018::BeginParagraph(wxRichTextParagraph* paragraph,
     if (indent != 0 && style.HasBulletStyle())
     {
         CloseLists(indent);
-        if (m_ListIndents.empty() || m_ListIndents.back() < indent)
+        if (m_Lists.indents.empty() || m_Lists.indents.back() < indent)
         {
-            m_ListIndents.push_back(indent);
+            m_Lists.indents.push_back(indent);
             m_out << wxS("\n");
             wxString tag;
-            m_ListKinds.push_back(BeginList(paragraph, style, tag));
-            const int above = std::accumulate(m_ListTops.begin(), m_ListTops.end(), 0);
-            m_ListTops.push_back(paragraph->GetPosition().y - above);
+            m_Lists.kinds.push_back(BeginList(paragraph, style, tag));
+            const int above = std::accumulate(m_Lists.tops.begin(), m_Lists.tops.end(), 0);
+            m_Lists.tops.push_back(paragraph->GetPosition().y - above);
             m_out << tag;
         }
         m_out << wxS("   <li>");
@@ -358,30 +336,14 @@ void wxRichTextHTMLExHandler2018::EndParagraph(const wxRichTextAttr& style)
 
 void wxRichTextHTMLExHandler2018::CloseLists(int indent)
 {
-    while (!m_ListIndents.empty() && m_ListIndents.back() > indent)
-    {
-        m_out << (m_ListKinds.back() == 1 ? wxS("</ul>\n") : wxS("</ol>\n"));
-        m_ListIndents.pop_back();
-        m_ListKinds.pop_back();
-        m_ListTops.pop_back();
-    }
+    m_Lists.CloseDeeperThan(indent, m_out);
 }
 
 int wxRichTextHTMLExHandler2018::BeginList(wxRichTextParagraph*, const wxRichTextAttr& style, wxString& tag)
 {
     const int margin = RichTextHtml::TenthsToPixels(style.GetLeftIndent());
     const int bullets = style.GetBulletStyle();
-    const wxChar* type = nullptr;
-    if ((bullets & 0x101) == 0x101)
-        type = wxS("1");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
-        type = wxS("A");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
-        type = wxS("a");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
-        type = wxS("I");
-    else if (bullets & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
-        type = wxS("i");
+    const wxChar* type = RichTextHtml::OrderedListType(bullets);
     if (type)
     {
         tag = wxS("<ol style=\"margin-left:") + IntToString(margin) + wxS("px;\" type=\"") + type + wxS("\">\n");

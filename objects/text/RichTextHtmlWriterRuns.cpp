@@ -9,6 +9,9 @@
 #include "objects/text/RichTextHtmlWriter.h"
 
 #include <wx/dcscreen.h>
+#include <wx/filename.h>
+#include <wx/fs_mem.h>
+#include <wx/richtext/richtextstyles.h>
 
 namespace
 {
@@ -135,6 +138,67 @@ int TenthsToPixels(int tenths)
 wxString ColourText(const wxColour& colour)
 {
     return colour.GetAsString(wxC2S_HTML_SYNTAX).Upper();
+}
+
+wxString DivisionColours(const wxRichTextAttr& style)
+{
+    wxString declarations;
+    if (style.HasTextColour() && style.GetTextColour().IsOk())
+        declarations << wxS("color:") << ColourText(style.GetTextColour()) << wxS(";");
+    if (style.HasBackgroundColour() && style.GetBackgroundColour().IsOk())
+        declarations << wxS("background-color:") << ColourText(style.GetBackgroundColour()) << wxS(";");
+    return declarations;
+}
+
+void WriteUtf8(wxOutputStream& stream, const wxString& text)
+{
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    stream.Write(utf8.data(), utf8.length());
+}
+
+bool IsHtmlFileName(const wxString& fileName)
+{
+    const wxString extension = wxFileName(fileName).GetExt().Lower();
+    return extension == wxS("html") || extension == wxS("htm");
+}
+
+bool RemoveTemporaryImages(const wxArrayString& locations, int handlerFlags)
+{
+    for (const wxString& location : locations)
+    {
+        if (handlerFlags & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_MEMORY)
+            wxMemoryFSHandler::RemoveFile(location);
+        else if ((handlerFlags & wxRICHTEXT_HANDLER_SAVE_IMAGES_TO_FILES) && wxFileExists(location))
+            wxRemoveFile(location);
+    }
+    return true;
+}
+
+const wxChar* OrderedListType(int bulletStyle)
+{
+    if ((bulletStyle & (wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD)) ==
+        (wxTEXT_ATTR_BULLET_STYLE_ARABIC | wxTEXT_ATTR_BULLET_STYLE_PERIOD))
+        return wxS("1");
+    if (bulletStyle & wxTEXT_ATTR_BULLET_STYLE_LETTERS_UPPER)
+        return wxS("A");
+    if (bulletStyle & wxTEXT_ATTR_BULLET_STYLE_LETTERS_LOWER)
+        return wxS("a");
+    if (bulletStyle & wxTEXT_ATTR_BULLET_STYLE_ROMAN_UPPER)
+        return wxS("I");
+    if (bulletStyle & wxTEXT_ATTR_BULLET_STYLE_ROMAN_LOWER)
+        return wxS("i");
+    return nullptr;
+}
+
+void ListStack::CloseDeeperThan(int indent, wxString& out)
+{
+    while (!indents.empty() && indents.back() > indent)
+    {
+        out << (kinds.back() == 1 ? wxS("</ul>\n") : wxS("</ol>\n"));
+        indents.pop_back();
+        kinds.pop_back();
+        tops.pop_back();
+    }
 }
 
 wxString RunTextToHtml(const wxString& text, const wxRichTextAttr& style)

@@ -7,6 +7,7 @@
 #include "document/TessaraDoc.h"
 #include "objects/properties/EasingChoices.h"
 #include "objects/properties/wxColourPropertyCvx.h"
+#include "objects/text/PropertyRows.h"
 #include "objects/properties/wxEventsProperty.h"
 
 #include <wx/intl.h>
@@ -16,40 +17,13 @@
 
 namespace
 {
+using PropertyRows::ColourValue;
+using PropertyRows::MakeChoices;
+using PropertyRows::AppendWithHelp;
+using PropertyRows::SetSpin;
 
 const int kFontSizes[] = {6,  7,  8,  9,  10, 11, 12, 13, 14, 15,  16,  18,  20,  22,  24,  26,  28, 32,
                           36, 40, 48, 56, 64, 72, 80, 88, 96, 104, 112, 120, 128, 136, 144, 152, 160};
-
-wxPGChoices MakeChoices(std::initializer_list<wxString> labels)
-{
-    wxPGChoices choices;
-    for (const wxString& label : labels)
-        choices.Add(label, static_cast<int>(choices.GetCount()));
-    return choices;
-}
-
-void SetSpin(wxPropertyGrid* grid, wxPGProperty* row, int minimum, int maximum)
-{
-    grid->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    row->SetAttribute(wxPG_ATTR_MIN, minimum);
-    row->SetAttribute(wxPG_ATTR_MAX, maximum);
-}
-
-wxPGProperty* AppendWithHelp(wxPropertyGrid* grid, wxPGProperty* row, const wxString& help)
-{
-    grid->Append(row);
-    if (!help.empty())
-        grid->SetPropertyHelpString(row, help);
-    return row;
-}
-
-wxColour ColourValue(const wxPGProperty* property)
-{
-    wxColour colour;
-    colour << property->GetValue();
-    return colour;
-}
-
 } // namespace
 
 void CWebHeading::CreateProperties(wxPropertyGrid* grid)
@@ -63,21 +37,7 @@ void CWebHeading::CreateProperties(wxPropertyGrid* grid)
 
     AddBackgroundProperties(grid, false, _("Background"));
 
-    grid->Append(new wxPropertyCategory(_("Border")));
-    AppendWithHelp(grid, new wxColourPropertyCvx(_("Border Color"), wxPG_LABEL, s.BorderColor[0]),
-                   _("Specifies the color of the border."));
-    SetSpin(grid,
-            AppendWithHelp(grid, new wxIntProperty(_("Border Radius"), wxPG_LABEL, m_borderRadius),
-                           _("Specifies the radius of the border.")),
-            0, 500);
-    wxPGChoices borderStyles = MakeChoices({_("none"), _("dotted"), _("dashed"), _("solid"), _("double"), _("groove"),
-                                            _("ridge"), _("inset"), _("outset")});
-    AppendWithHelp(grid, new wxEnumProperty(_("Border Style"), wxPG_LABEL, borderStyles, m_borderStyle),
-                   _("Specifies the style of the border."));
-    SetSpin(grid,
-            AppendWithHelp(grid, new wxIntProperty(_("Border Width"), wxPG_LABEL, m_borderWidth),
-                           _("Specifies the width of the border.")),
-            0, 99);
+    PropertyRows::AppendBorderRows(grid, s.BorderColor[0], m_borderRadius, m_borderStyle, m_borderWidth);
 
     wxPGProperty* eventsCategory = grid->Append(new wxPropertyCategory(_("Events ")));
     grid->SetPropertyHelpString(eventsCategory, _("Events properties"));

@@ -4,6 +4,7 @@
 #include "objects/text/WebMarquee.h"
 
 #include "objects/properties/wxColourPropertyCvx.h"
+#include "objects/text/PropertyRows.h"
 
 #include <wx/intl.h>
 #include <wx/propgrid/advprops.h>
@@ -12,37 +13,10 @@
 
 namespace
 {
-
-wxPGChoices MakeChoices(std::initializer_list<wxString> labels)
-{
-    wxPGChoices choices;
-    for (const wxString& label : labels)
-        choices.Add(label, static_cast<int>(choices.GetCount()));
-    return choices;
-}
-
-wxPGProperty* Append(wxPropertyGrid* grid, wxPGProperty* row, const wxString& help)
-{
-    grid->Append(row);
-    if (!help.empty())
-        grid->SetPropertyHelpString(row, help);
-    return row;
-}
-
-void SetSpin(wxPropertyGrid* grid, wxPGProperty* row, int minimum, int maximum)
-{
-    grid->SetPropertyEditor(row, wxPGEditor_SpinCtrl);
-    row->SetAttribute(wxPG_ATTR_MIN, minimum);
-    row->SetAttribute(wxPG_ATTR_MAX, maximum);
-}
-
-wxColour ColourValue(const wxPGProperty* property)
-{
-    wxColour colour;
-    colour << property->GetValue();
-    return colour;
-}
-
+using PropertyRows::ColourValue;
+using PropertyRows::MakeChoices;
+using PropertyRows::SetSpin;
+using PropertyRows::AppendWithHelp;
 } // namespace
 
 void CWebMarquee::CreateProperties(wxPropertyGrid* grid)
@@ -53,46 +27,32 @@ void CWebMarquee::CreateProperties(wxPropertyGrid* grid)
     CTessaraObject::CreateProperties(grid);
     AddBackgroundProperties(grid, false, _("Background"));
 
-    grid->Append(new wxPropertyCategory(_("Border")));
-    Append(grid, new wxColourPropertyCvx(_("Border Color"), wxPG_LABEL, m_style.BorderColor[0]),
-           _("Specifies the color of the border."));
-    SetSpin(grid,
-            Append(grid, new wxIntProperty(_("Border Radius"), wxPG_LABEL, m_borderRadius),
-                   _("Specifies the radius of the border.")),
-            0, 500);
-    wxPGChoices borderStyles = MakeChoices({_("none"), _("dotted"), _("dashed"), _("solid"), _("double"), _("groove"),
-                                            _("ridge"), _("inset"), _("outset")});
-    Append(grid, new wxEnumProperty(_("Border Style"), wxPG_LABEL, borderStyles, m_borderStyle),
-           _("Specifies the style of the border."));
-    SetSpin(grid,
-            Append(grid, new wxIntProperty(_("Border Width"), wxPG_LABEL, m_borderWidth),
-                   _("Specifies the width of the border.")),
-            0, 99);
+    PropertyRows::AppendBorderRows(grid, m_style.BorderColor[0], m_borderRadius, m_borderStyle, m_borderWidth);
 
     grid->Append(new wxPropertyCategory(_("Miscellaneous")));
     wxPGChoices behaviours = MakeChoices({_("scroll"), _("slide"), _("alternate"), _("star wars")});
-    Append(grid, new wxEnumProperty(_("Behaviour"), wxPG_LABEL, behaviours, m_Behaviour),
+    AppendWithHelp(grid, new wxEnumProperty(_("Behaviour"), wxPG_LABEL, behaviours, m_Behaviour),
            _("Specifies the behaviour of the text."));
     wxPGChoices directions = MakeChoices({_("left"), _("right"), _("up"), _("down")});
-    Append(grid, new wxEnumProperty(_("Direction"), wxPG_LABEL, directions, m_Direction),
+    AppendWithHelp(grid, new wxEnumProperty(_("Direction"), wxPG_LABEL, directions, m_Direction),
            _("Specifies the direction of scrolling."));
     SetSpin(grid,
-            Append(grid, new wxIntProperty(_("Loop"), wxPG_LABEL, m_Loop),
+            AppendWithHelp(grid, new wxIntProperty(_("Loop"), wxPG_LABEL, m_Loop),
                    _("Number of times to repeat scrolling (0=Continuously).")),
             0, 999);
     AddPaddingProperties(grid);
-    Append(grid, new wxBoolProperty(_("Pause on Hover"), wxPG_LABEL, m_PauseOnHover),
+    AppendWithHelp(grid, new wxBoolProperty(_("Pause on Hover"), wxPG_LABEL, m_PauseOnHover),
            _("Specifies whether to pause scrolling on mouseover."));
     SetSpin(grid,
-            Append(grid, new wxIntProperty(_("Scroll Amount"), wxPG_LABEL, m_ScrollAmount),
+            AppendWithHelp(grid, new wxIntProperty(_("Scroll Amount"), wxPG_LABEL, m_ScrollAmount),
                    _("Specifies the amount of movement (in pixels) between the successive displays.")),
             0, 999);
     SetSpin(grid,
-            Append(grid, new wxIntProperty(_("Scroll Delay"), wxPG_LABEL, m_ScrollDelay),
+            AppendWithHelp(grid, new wxIntProperty(_("Scroll Delay"), wxPG_LABEL, m_ScrollDelay),
                    _("Specifies the delay (in milliseconds) between the successive displays that give the "
                      "impression of animation.")),
             0, 999);
-    Append(grid, new wxBoolProperty(_("Use CSS Animation"), wxPG_LABEL, m_UseCssAnimation),
+    AppendWithHelp(grid, new wxBoolProperty(_("Use CSS Animation"), wxPG_LABEL, m_UseCssAnimation),
            _("Specifies whether to use CSS animations instead of <marquee>."));
 
     AddShadowProperties(grid, true, true);

@@ -210,6 +210,43 @@ public:
     static void SetInPlaceEditorStarter(InPlaceEditorStarter starter);
     // --- end TEXT2
 
+    // --- added by TEXTP: find and replace, renaming, links, style sheet and
+    // events (WebTextReplace.cpp), and the property sheet
+    // (WebTextProperties.cpp).
+    // Replaces every occurrence in the rich text; each replacement takes the
+    // formatting of the text it replaces. Returns the number replaced.
+    int ReplaceText(const wxString& find, const wxString& replace, bool matchCase, bool wholeWord) override;
+    void ReplaceColors(const wxColour& oldColour, const wxColour& newColour, int kind) override;
+    // Both leave runs with a named style to their style.
+    void RenameFont(const wxString& oldName, const wxString& newName) override;
+    void ReplaceFontSize(int oldSize, int newSize) override;
+    void RenameStyle(const wxString& oldName, const wxString& newName) override;
+    // Link runs in text order; a link split over several runs counts once
+    // per run.
+    int GetLinkCount() override;
+    wxString GetLink(int index) override;
+    void SetLink(int index, const wxString& link) override;
+    bool HasEvent(int action) override;
+    // Attaches the document's style sheet and gives every run with a named
+    // style that style's definition again.
+    static void ApplyStyleSheet(CWebText* object, wxRichTextStyleSheet* sheet);
+    // The text without formatting, paragraphs joined by line feeds.
+    static wxString GetPlainText(CWebText* object);
+
+    void CreateProperties(wxPropertyGrid* grid) override;
+    bool OnPropertyChanged(wxPGProperty* property) override;
+    // Shows the background rows of the mode and the image rows while the
+    // text is published as an image.
+    void UpdatePropertyVisibility(wxPropertyGrid* grid);
+    // A side of the "Padding" row: the box grows or shrinks with the padding
+    // so that the text keeps its room. False for any other row.
+    bool OnPaddingResize(wxPGProperty* property);
+    // Gives every unstyled run one font (the first paragraph font not taken
+    // from a named style, else the page's) and starts the breakpoint fonts
+    // afresh.
+    void InitResponsiveFonts();
+    // --- end TEXTP
+
 private:
     void InitText();
     // The published-image picture of the text (WriteFiles).
@@ -217,6 +254,12 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(CWebText);
 };
+
+// --- added by TEXTP: heading style names
+// "Heading 1" to "Heading 6" as the tags "h1" to "h6" under which the
+// style sheet defines them; any other name unchanged.
+wxString MapHeadingStyleName(const wxString& name);
+// --- end TEXTP
 
 // Removes every attribute that starts with the given text, up to and
 // including its closing double quote.

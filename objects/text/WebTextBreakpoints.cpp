@@ -5,6 +5,7 @@
 #include "core/TextHelpers.h"
 #include "core/records/BreakPoint.h"
 #include "objects/properties/PropertyServices.h"
+#include "objects/text/RichTextRuns.h"
 #include "objects/text/WebText.h"
 
 #include <wx/dcclient.h>
@@ -66,26 +67,19 @@ void CWebText::SetBreakpointFontSize(int width, int orientation, int size)
 void CWebText::ApplyFont(const wxString& face, int size)
 {
     const wxRichTextAttr& basic = m_Buffer.GetBasicStyle();
-    for (wxRichTextObjectList::compatibility_iterator node = m_Buffer.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-        {
-            wxRichTextAttr& own = child->GetData()->GetAttributes();
-            wxRichTextAttr effective = basic;
-            effective.Apply(paragraph->GetAttributes());
-            effective.Apply(own);
-            if (!effective.GetCharacterStyleName().empty() || effective.GetFontFaceName().empty() ||
-                effective.GetFontSize() <= 0)
-                continue;
-            own.SetFontFaceName(face);
-            own.SetFontPointSize(size);
-        }
-    }
+    RichTextRuns::ForEachChild(m_Buffer,
+                               [&](wxRichTextParagraph& paragraph, wxRichTextObject& child)
+                               {
+                                   wxRichTextAttr& own = child.GetAttributes();
+                                   wxRichTextAttr effective = basic;
+                                   effective.Apply(paragraph.GetAttributes());
+                                   effective.Apply(own);
+                                   if (!effective.GetCharacterStyleName().empty() ||
+                                       effective.GetFontFaceName().empty() || effective.GetFontSize() <= 0)
+                                       return;
+                                   own.SetFontFaceName(face);
+                                   own.SetFontPointSize(size);
+                               });
     wxRichTextAttr changed = basic;
     changed.SetFontFaceName(face);
     changed.SetFontPointSize(size);

@@ -3,6 +3,7 @@
 #include "core/records/Border.h"
 #include "document/TessaraPage.h"
 #include "document/TessaraViewBase.h"
+#include "objects/text/RichTextRuns.h"
 #include "objects/text/WebText.h"
 
 #include <wx/dc.h>
@@ -17,22 +18,14 @@ namespace
 // Gives every run without a named character style the point size.
 void SetUnstyledRunsPointSize(wxRichTextBuffer& buffer, int pointSize)
 {
-    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        wxRichTextParagraph* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-        {
-            wxRichTextObject* run = child->GetData();
-            const wxRichTextAttr combined = paragraph->GetCombinedAttributes(run->GetAttributes());
-            if (combined.HasCharacterStyleName() || !combined.GetFont().IsOk())
-                continue;
-            run->GetAttributes().SetFontPointSize(pointSize);
-        }
-    }
+    RichTextRuns::ForEachChild(buffer,
+                               [pointSize](wxRichTextParagraph& paragraph, wxRichTextObject& run)
+                               {
+                                   const wxRichTextAttr combined = paragraph.GetCombinedAttributes(run.GetAttributes());
+                                   if (combined.HasCharacterStyleName() || !combined.GetFont().IsOk())
+                                       return;
+                                   run.GetAttributes().SetFontPointSize(pointSize);
+                               });
     buffer.Invalidate(wxRICHTEXT_ALL);
 }
 

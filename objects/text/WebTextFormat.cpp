@@ -5,116 +5,74 @@
 #include "core/records/Style.h"
 #include "document/TessaraDoc.h"
 #include "document/TessaraPage.h"
-#include "objects/properties/PropertyServices.h"
-#include "objects/text/RichTextHtmlWriter.h"
+#include "objects/text/RichTextRuns.h"
 #include "objects/text/WebText.h"
 
-#include <wx/dcclient.h>
 #include <wx/richtext/richtextstyles.h>
 
 #include <functional>
 
 namespace
 {
-// Every child of every paragraph, with its paragraph.
-void ForEachChild(wxRichTextBuffer& buffer, const std::function<void(wxRichTextParagraph&, wxRichTextObject&)>& visit)
-{
-    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-            visit(*paragraph, *child->GetData());
-    }
-}
+using RichTextRuns::FontOf;
+using RichTextRuns::ForEachChild;
+using RichTextRuns::ForEachFilledRun;
 
-// Every text run that holds text, judged by its own attributes.
-void ForEachFilledRun(wxRichTextBuffer& buffer, const std::function<bool(wxRichTextPlainText&)>& visit)
-{
-    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-        {
-            auto* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
-            if (run && !run->IsEmpty() && !visit(*run))
-                return;
-        }
-    }
-}
-
-// Applies a change to every unstyled child with a font, and to the basic
-// style.
+// Applies a change to every child whose effective attributes carry no
+// character style and give a valid font, and to the basic style.
 void ChangeUnstyled(wxRichTextBuffer& buffer, const std::function<void(wxRichTextAttr&)>& change)
 {
-    const wxRichTextAttr basic = buffer.GetBasicStyle();
     ForEachChild(buffer,
                  [&](wxRichTextParagraph& paragraph, wxRichTextObject& child)
                  {
                      const wxRichTextAttr effective = paragraph.GetCombinedAttributes(child.GetAttributes());
-                     if (!effective.GetCharacterStyleName().empty() || effective.GetFontFaceName().empty() ||
-                         effective.GetFontSize() <= 0)
+                     if (!effective.GetCharacterStyleName().empty() || !FontOf(effective).IsOk())
                          return;
                      change(child.GetAttributes());
                  });
-    wxRichTextAttr changed = basic;
-    change(changed);
-    buffer.SetBasicStyle(changed);
+    wxRichTextAttr basic = buffer.GetBasicStyle();
+    change(basic);
+    buffer.SetBasicStyle(basic);
     buffer.Invalidate(wxRICHTEXT_ALL);
 }
 
-wxFont FontOf(const wxRichTextAttr& attributes)
+// True at the first filled run whose own attributes give a valid font that
+// matches.
+bool AnyRunFont(wxRichTextBuffer& buffer, const std::function<bool(const wxFont&)>& matches)
 {
-    if (!attributes.HasFont())
-        return wxNullFont;
-    return attributes.GetFont();
+    bool found = false;
+    ForEachFilledRun(buffer,
+                     [&](wxRichTextPlainText& run)
+                     {
+                         const wxFont font = FontOf(run.GetAttributes());
+                         found = font.IsOk() && matches(font);
+                         return !found;
+                     });
+    return found;
+}
+
+// The page's active breakpoint (width -1 in the default view).
+int ActiveBreakpointWidth(const CTessaraPage* page, int& orientation)
+{
+    orientation = 0;
+    return page ? page->GetActiveBreakpointWidth(orientation) : -1;
 }
 } // namespace
 
 bool CWebText::IsBold()
 {
-    bool found = false;
-    ForEachFilledRun(m_Buffer,
-                     [&found](wxRichTextPlainText& run)
-                     {
-                         const wxFont font = FontOf(run.GetAttributes());
-                         found = font.IsOk() && font.GetWeight() == wxFONTWEIGHT_BOLD;
-                         return !found;
-                     });
-    return found;
+    // Exactly bold: other heavy weights do not count.
+    return AnyRunFont(m_Buffer, [](const wxFont& font) { return font.GetNumericWeight() == wxFONTWEIGHT_BOLD; });
 }
 
 bool CWebText::IsItalic()
 {
-    bool found = false;
-    ForEachFilledRun(m_Buffer,
-                     [&found](wxRichTextPlainText& run)
-                     {
-                         const wxFont font = FontOf(run.GetAttributes());
-                         found = font.IsOk() && font.GetStyle() == wxFONTSTYLE_ITALIC;
-                         return !found;
-                     });
-    return found;
+    return AnyRunFont(m_Buffer, [](const wxFont& font) { return font.GetStyle() == wxFONTSTYLE_ITALIC; });
 }
 
 bool CWebText::IsUnderline()
 {
-    bool found = false;
-    ForEachFilledRun(m_Buffer,
-                     [&found](wxRichTextPlainText& run)
-                     {
-                         const wxFont font = FontOf(run.GetAttributes());
-                         found = font.IsOk() && font.GetUnderlined();
-                         return !found;
-                     });
-    return found;
+    return AnyRunFont(m_Buffer, [](const wxFont& font) { return font.GetUnderlined(); });
 }
 
 int CWebText::GetFontSize()
@@ -135,8 +93,7 @@ void CWebText::SetFontName(const wxString& name)
 {
     m_style.FontName = name;
     int orientation = 0;
-    const CTessaraPage* page = GetPage();
-    const int width = page ? page->GetActiveBreakpointWidth(orientation) : -1;
+    const int width = ActiveBreakpointWidth(GetPage(), orientation);
     SetBreakpointFontName(width, orientation, name);
     ChangeUnstyled(m_Buffer, [&name](wxRichTextAttr& attributes) { attributes.SetFontFaceName(name); });
     SetRect(m_rect, m_view);
@@ -146,8 +103,7 @@ void CWebText::SetFontSize(int size)
 {
     m_style.FontSize = size;
     int orientation = 0;
-    const CTessaraPage* page = GetPage();
-    const int width = page ? page->GetActiveBreakpointWidth(orientation) : -1;
+    const int width = ActiveBreakpointWidth(GetPage(), orientation);
     SetBreakpointFontSize(width, orientation, size);
     ChangeUnstyled(m_Buffer,
                    [size](wxRichTextAttr& attributes)
@@ -219,6 +175,7 @@ void CWebText::SetStyleName(const wxString& name)
 
     if (!style)
     {
+        // No such style: the runs keep their formatting without the name.
         ForEachChild(m_Buffer,
                      [](wxRichTextParagraph&, wxRichTextObject& child)
                      {
@@ -226,47 +183,21 @@ void CWebText::SetStyleName(const wxString& name)
                          attributes.SetCharacterStyleName(wxString());
                          attributes.SetFlags(attributes.GetFlags() & ~wxTEXT_ATTR_CHARACTER_STYLE_NAME);
                      });
+        return;
     }
-    else
-    {
-        wxString definitionName = style->Name;
-        if (!style->Element.empty())
-            definitionName = GetTextInAngleBrackets(definitionName + wxS(" <") + style->Element + wxS(">"));
-        definitionName = HtmlEncode(definitionName);
-        wxRichTextStyleSheet* sheet = m_document ? m_document->GetStyleSheet() : nullptr;
-        wxRichTextStyleDefinition* definition = sheet ? sheet->FindStyle(definitionName) : nullptr;
-        if (definition)
-        {
-            const wxRichTextAttr merged = definition->GetStyleMergedWithBase(sheet);
-            ForEachChild(m_Buffer,
-                         [&](wxRichTextParagraph&, wxRichTextObject& child)
-                         {
-                             const bool link = child.GetAttributes().HasURL();
-                             const wxString url = child.GetAttributes().GetURL();
-                             const RichTextLinkFields fields = RichTextLinkFields::Of(child);
-                             wxRichTextAttr attributes = merged;
-                             attributes.SetCharacterStyleName(definition->GetName());
-                             if (link)
-                             {
-                                 attributes.SetURL(url);
-                                 attributes.SetTextColour(wxColour(0, 0, 255));
-                                 attributes.SetFontUnderlined(wxTEXT_ATTR_UNDERLINE_SOLID, wxNullColour);
-                             }
-                             child.SetAttributes(attributes);
-                             if (link)
-                                 fields.ApplyTo(child);
-                         });
-        }
-    }
+
+    // A style with an HTML tag is defined under the tag.
+    wxString definitionName = style->Name;
+    if (!style->Element.empty())
+        definitionName = GetTextInAngleBrackets(definitionName + wxS(" <") + style->Element + wxS(">"));
+    wxRichTextStyleSheet* sheet = m_document->GetStyleSheet();
+    const wxRichTextStyleDefinition* definition = sheet ? sheet->FindStyle(HtmlEncode(definitionName)) : nullptr;
+    if (definition)
+        ForEachChild(m_Buffer, [&](wxRichTextParagraph&, wxRichTextObject& child)
+                     { RichTextRuns::ApplyDefinition(child, *definition, sheet, definition->GetName()); });
     m_needsRebuild = true;
     m_Buffer.Invalidate(wxRICHTEXT_ALL);
-    if (wxWindow* frame = CPropertyServices::Get().GetMainFrame())
-    {
-        wxClientDC dc(frame);
-        wxRichTextDrawingContext context(&m_Buffer);
-        const wxRect area(0, 0, std::max(m_rect.width, 1), std::max(m_rect.height, 1));
-        m_Buffer.Layout(dc, context, area, area, wxRICHTEXT_LAYOUT_SPECIFIED_RECT);
-    }
+    RichTextRuns::LayOutOnMainFrame(m_Buffer, m_rect.GetSize());
 }
 
 void CWebText::ChangeTextCase(int mode)
@@ -284,6 +215,9 @@ void CWebText::ApplyTheme()
     ClassStyleOutputs outputs;
     outputs.textColor = &colour;
     GetClassStyleValues(wxString(), outputs, 0, true);
+    // A theme without a text colour leaves the text as it is.
+    if (!colour.IsOk())
+        return;
     m_style.TextColor[0] = colour;
     ForEachChild(m_Buffer, [&colour](wxRichTextParagraph&, wxRichTextObject& child)
                  { child.GetAttributes().SetTextColour(colour); });

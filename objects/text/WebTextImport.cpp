@@ -35,7 +35,14 @@ void CWebText::ImportHtml(CWebText* object, const wxString& text, CTessaraDoc* d
     font.SetPointSize(pointSize);
 
     // Imported text is black whatever the desktop theme's window text is.
-    const wxRichTextAttr basic = MakeDefaultAttributes(font);
+    // The face is the page's also when it is not installed here (a web font):
+    // the font falls back to a face of the system, the text must not.
+    wxRichTextAttr basic = MakeDefaultAttributes(font);
+    basic.SetFontFaceName(faceName);
+    wxRichTextAttr runs;
+    runs.SetFont(font, wxTEXT_ATTR_FONT & ~wxTEXT_ATTR_FONT_PIXEL_SIZE);
+    runs.SetFontFaceName(faceName);
+    runs.SetTextColour(textColour);
 
     wxRichTextBuffer& buffer = object->m_Buffer;
     buffer.SetMargins(0);
@@ -43,16 +50,17 @@ void CWebText::ImportHtml(CWebText* object, const wxString& text, CTessaraDoc* d
     buffer.SetDefaultStyle(wxRichTextAttr());
     buffer.Reset();
 
-    buffer.BeginFont(font);
-    buffer.BeginTextColour(textColour);
+    buffer.BeginStyle(runs);
     wxString plain = text;
     plain.Replace(wxS("\r\n"), wxS("\n"));
     plain.Replace(wxS("\r"), wxS("\n"));
     if (!plain.empty())
         buffer.InsertTextWithUndo(0, plain, nullptr, wxRICHTEXT_INSERT_WITH_PREVIOUS_PARAGRAPH_STYLE);
-    buffer.EndTextColour();
-    buffer.EndFont();
+    buffer.EndStyle();
     // The import is no edit the user could undo.
     buffer.GetCommandProcessor()->ClearCommands();
+    // Named styles that the text takes later are the document's.
+    if (document)
+        buffer.SetStyleSheet(document->GetStyleSheet());
     buffer.Invalidate(wxRICHTEXT_ALL);
 }

@@ -11,6 +11,7 @@
 #include "document/TessaraPageItem.h"
 #include "objects/properties/PropertyServices.h"
 #include "objects/text/RichTextHtmlWriter.h"
+#include "objects/text/RichTextRuns.h"
 #include "objects/text/WebText.h"
 
 #include <wx/dcclient.h>
@@ -226,23 +227,16 @@ int CWebText::GetLineHeight(const wxString& face, int pointSize)
         if (!LoadXml(copy, bytes.GetData(), bytes.GetDataLen()))
             return 0;
     }
-    for (wxRichTextObjectList::compatibility_iterator node = copy.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-        {
-            wxRichTextAttr& attributes = child->GetData()->GetAttributes();
-            if (!attributes.GetCharacterStyleName().empty())
-                continue;
-            attributes.SetFontFaceName(face);
-            attributes.SetFontPointSize(pointSize);
-            attributes.SetFlags(attributes.GetFlags() & ~wxTEXT_ATTR_FONT_PIXEL_SIZE);
-        }
-    }
+    RichTextRuns::ForEachChild(copy,
+                               [&](wxRichTextParagraph&, wxRichTextObject& child)
+                               {
+                                   wxRichTextAttr& attributes = child.GetAttributes();
+                                   if (!attributes.GetCharacterStyleName().empty())
+                                       return;
+                                   attributes.SetFontFaceName(face);
+                                   attributes.SetFontPointSize(pointSize);
+                                   attributes.SetFlags(attributes.GetFlags() & ~wxTEXT_ATTR_FONT_PIXEL_SIZE);
+                               });
     copy.Invalidate(wxRICHTEXT_ALL);
 
     const int width = std::max(m_rect.width, 1);

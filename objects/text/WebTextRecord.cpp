@@ -5,6 +5,7 @@
 #include "document/TessaraPage.h"
 #include "document/TessaraPageItem.h"
 #include "document/TessaraViewBase.h"
+#include "objects/text/RichTextRuns.h"
 #include "objects/text/WebText.h"
 
 #include <wx/mstream.h>
@@ -26,24 +27,17 @@ const int kVersionResponsiveText = 980;
 void ReplaceInRuns(wxRichTextBuffer& buffer, const wxString& find, const wxString& replace)
 {
     bool changed = false;
-    for (wxRichTextObjectList::compatibility_iterator node = buffer.GetChildren().GetFirst(); node;
-         node = node->GetNext())
-    {
-        auto* paragraph = wxDynamicCast(node->GetData(), wxRichTextParagraph);
-        if (!paragraph)
-            continue;
-        for (wxRichTextObjectList::compatibility_iterator child = paragraph->GetChildren().GetFirst(); child;
-             child = child->GetNext())
-        {
-            auto* run = wxDynamicCast(child->GetData(), wxRichTextPlainText);
-            if (!run || run->GetText().find(find) == wxString::npos)
-                continue;
-            wxString text = run->GetText();
-            text.Replace(find, replace);
-            run->SetText(text);
-            changed = true;
-        }
-    }
+    RichTextRuns::ForEachFilledRun(buffer,
+                                   [&](wxRichTextPlainText& run)
+                                   {
+                                       if (run.GetText().find(find) == wxString::npos)
+                                           return true;
+                                       wxString text = run.GetText();
+                                       text.Replace(find, replace);
+                                       run.SetText(text);
+                                       changed = true;
+                                       return true;
+                                   });
     if (changed)
     {
         buffer.UpdateRanges();

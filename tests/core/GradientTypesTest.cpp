@@ -55,7 +55,7 @@ TEST(GradientTypes, HatchPatternNames)
     EXPECT_EQ(HatchPatternNames[0], "5%");
     EXPECT_EQ(HatchPatternNames[12], "Light downward diagonal");
     EXPECT_EQ(HatchPatternNames[47], "Solid diamond");
-    EXPECT_NE(EVT_INPLACE_EDIT_ESCAPE, wxEVT_NULL);
+    EXPECT_NE(wxEVT_TEXT_EDITOR_CLOSE, wxEVT_NULL);
 }
 
 TEST(GradientTypes, EveryTileIsEightByEightInTwoColours)

@@ -2,50 +2,15 @@
 
 #include "core/records/Style.h"
 #include "document/TessaraPageItem.h"
-#include "tests/objects/ObjectTestSite.h"
-#include "tests/objects/RichTextTestBuffers.h"
+#include "tests/objects/WebTextFixture.h"
 
 #include <gtest/gtest.h>
 #include <wx/richtext/richtextstyles.h>
 
 namespace
 {
-struct WebTextFormat : public ::testing::Test
+struct WebTextFormat : public WebTextFixture
 {
-    WebTextFormat()
-    {
-        text = site.Place(page, new CWebText(wxRect(10, 10, 300, 100)), wxS("Words"));
-        StartTestBuffer(text->m_Buffer, TestBasicStyle(wxS("Arial"), 10));
-    }
-
-    // Runs with fonts of their own, as edited text has them.
-    static wxRichTextAttr Own(bool bold = false)
-    {
-        wxRichTextAttr style = TestBasicStyle(wxS("Arial"), 10);
-        style.SetFlags(style.GetFlags() & ~wxTEXT_ATTR_ALIGNMENT);
-        if (bold)
-            style.SetFontWeight(wxFONTWEIGHT_BOLD);
-        return style;
-    }
-
-    static wxRichTextAttr StyledAs(const wxString& name)
-    {
-        wxRichTextAttr style = Own();
-        style.SetCharacterStyleName(name);
-        style.SetFontPointSize(24);
-        return style;
-    }
-
-    wxRichTextAttr Run(int paragraphIndex, int runIndex)
-    {
-        auto* paragraph =
-            wxDynamicCast(text->m_Buffer.GetChildren().Item(paragraphIndex)->GetData(), wxRichTextParagraph);
-        return paragraph->GetCombinedAttributes(paragraph->GetChildren().Item(runIndex)->GetData()->GetAttributes());
-    }
-
-    ObjectTestSite site;
-    CTessaraPageItem* page = site.AddItem(wxS("index"));
-    CWebText* text = nullptr;
 };
 } // namespace
 
@@ -210,4 +175,21 @@ TEST_F(WebTextFormat, reports_fonts_styles_line_spacing_and_wrapper_class)
 
     text->InheritPageBackground(wxColour(9, 8, 7));
     EXPECT_EQ(text->m_style.BackgroundColor[0], wxColour(9, 8, 7));
+}
+
+TEST_F(WebTextFormat, only_weight_700_counts_as_bold)
+{
+    const struct
+    {
+        int weight;
+        bool bold;
+    } cases[] = {{700, true}, {400, false}, {600, false}, {800, false}, {900, false}};
+    for (const auto& c : cases)
+    {
+        StartTestBuffer(text->m_Buffer, TestBasicStyle(wxS("Arial"), 10));
+        wxRichTextAttr heavy = Own();
+        heavy.SetFontWeight(static_cast<wxFontWeight>(c.weight));
+        AddTestParagraph(text->m_Buffer, {{wxS("word"), heavy}});
+        EXPECT_EQ(text->IsBold(), c.bold) << c.weight;
+    }
 }

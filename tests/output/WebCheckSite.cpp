@@ -8,6 +8,7 @@
 #include "document/WebEmbeddedPage.h"
 #include "document/WebMasterPage.h"
 #include "objects/content/WebBadge.h"
+#include "objects/cms/WebCmsContent.h" // added by TEXTC: editable content on the checked site
 #include "objects/content/WebHtml.h"
 #include "objects/forms/WebButton.h"
 #include "objects/forms/WebCombobox.h"
@@ -50,6 +51,8 @@
 #include "objects/widgets/WebjQueryToolTip.h"
 #include "objects/widgets/WebjQueryWizard.h"
 #include "output/EmbeddedPageOutput.h"
+
+#include <wx/ffile.h> // added by TEXTC
 
 namespace
 {
@@ -130,6 +133,7 @@ const std::vector<WebCheckObjectKind>& WebCheckSite::ObjectKinds()
          [](const wxRect& rect) -> CTessaraObject* { return new CWebButton(rect, CWebButton::KindPushButton); }},
         Kind<CWebCarousel>("CWebCarousel"),
         Kind<CWebClipArt>("CWebClipArt"),
+        Kind<CWebCmsContent>("CWebCmsContent"), // added by TEXTC
         Kind<CWebCombobox>("CWebCombobox"),
         Kind<CWebContentPlaceHolder>("CWebContentPlaceHolder"),
         Kind<CWebCssMenu>("CWebCssMenu"),
@@ -421,6 +425,24 @@ WebCheckSite::WebCheckSite(Settings settings)
     }
     // --- end TEXT1
 
+    // --- added by TEXTC: editable content, two on one page (one with a
+    // class) and one on the master frame, whose pages load its content file.
+    {
+        CTessaraPageItem* texts = nullptr;
+        for (CTessaraPageItem* item : document.m_pageItems)
+            if (item->m_name == wxS("texts"))
+                texts = item;
+        CWebCmsContent* news = Place(texts, new CWebCmsContent(wxRect(620, 10, 300, 80)), wxS("News"));
+        news->SetPlainText(wxS("News of the day"), wxS("DejaVu Sans"), 12, *wxBLACK);
+        news->m_label = wxS("News");
+        CWebCmsContent* offers = Place(texts, new CWebCmsContent(wxRect(620, 100, 300, 80)), wxS("Offers"));
+        offers->SetPlainText(wxS("Offers & prices"), wxS("DejaVu Sans"), 12, *wxBLACK);
+        offers->m_class = wxS("Big");
+        CWebCmsContent* notice = Place(frame, new CWebCmsContent(wxRect(0, 470, 800, 40)), wxS("Notice"));
+        notice->SetPlainText(wxS("Site notice"), wxS("DejaVu Sans"), 10, *wxBLACK);
+    }
+    // --- end TEXTC
+
     // Pages of the older document types, which a site may still choose.
     const std::pair<const wxChar*, int> legacyTypes[] = {{wxS("html4"), 1}, {wxS("xhtml"), 2}};
     for (const auto& [name, documentType] : legacyTypes)
@@ -471,6 +493,21 @@ bool WebCheckSite::Generate(const wxString& folder, std::vector<CTessaraDoc::Gen
     bool ok = true;
     for (CTessaraPageItem* item : document.m_pageItems)
         ok = document.GeneratePages(nullptr, item, true, 0, folder, preview, files) && ok;
+    // --- added by TEXTC: the content files that the CMS keeps beside the
+    // pages with editable content, as its administration page writes them.
+    for (CTessaraPageItem* item : document.m_pageItems)
+    {
+        wxString entries;
+        for (wxObject* node : item->m_page.m_objects)
+            if (auto* content = wxDynamicCast(node, CWebCmsContent))
+                entries << (entries.empty() ? wxS("") : wxS(",")) << wxS("{\"object\":\"") << content->m_name
+                        << wxS("\",\"content\":\"<p>Edited in the CMS</p>\",\"modified\":\"26-12-18 03:00:00\"}");
+        if (entries.empty())
+            continue;
+        wxFFile json(folder + wxFILE_SEP_PATH + item->m_name + wxS(".json"), wxS("wb"));
+        ok = json.IsOpened() && json.Write(wxS("[") + entries + wxS("]"), wxConvUTF8) && ok;
+    }
+    // --- end TEXTC
     context.SetResourcesFolder(oldResources);
     return ok;
 }
