@@ -83,7 +83,9 @@ void CTessaraApp::SaveFileTypes()
 
 wxString CTessaraApp::GetPublishFolder(const wxString& name, const CTessaraObject* object) const
 {
-    if (object && !object->m_assetFolder.empty())
+    // An asset folder that would lead out of the output folder is no folder
+    // of the site: such a file goes by the rules instead.
+    if (object && !object->m_assetFolder.empty() && CTessaraObject::IsSafeAssetFolder(object->m_assetFolder))
         return object->m_assetFolder;
     return FindFileTypeFolder(name, m_fileTypes);
 }

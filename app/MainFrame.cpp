@@ -1,5 +1,7 @@
 #include "app/MainFrame.h"
 
+#include "app/ContextToolbars.h" // added by SHELL1
+#include "app/FlatToolBarArt.h"  // added by SHELL1
 #include "app/PersistenceManagerEx.h"
 #include "app/TessaraApp.h"
 #include "app/menus/MenuBar.h"
@@ -19,6 +21,7 @@
 #include "site/manager/SiteManagerDlg.h"
 
 #include <wx/aui/auibar.h>
+#include <wx/choice.h> // added by SHELL1
 #include <wx/dcclient.h>
 #include <wx/fileconf.h>
 #include <wx/menu.h>
@@ -149,6 +152,13 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     m_toolBox = new wxToolBox(this, wxID_ANY);
     m_siteManager =
         new CSiteManagerDlg(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    // --- added by SHELL1: panes whose own panels come with their editors.
+    m_objectManager = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    m_blocksManager = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    // The floating panes float at the size of their panel.
+    m_marginPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(220, 160), wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    m_paddingPanel = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(220, 160), wxTAB_TRAVERSAL | wxRESIZE_BORDER);
+    // --- end SHELL1
 
     m_propertyGrid =
         new wxPropertyGridManager(this, ID_PROPERTY_GRID, wxDefaultPosition, wxSize(300, 150),
@@ -172,6 +182,13 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     m_auiManager.AddPane(m_siteManager, docked("SiteManager", _("Site Manager"), wxAUI_DOCK_RIGHT, 0));
     m_auiManager.AddPane(m_toolBox, docked("ToolBox", _("Toolbox"), wxAUI_DOCK_LEFT, 0));
     m_auiManager.AddPane(m_propertyGrid, docked("Properties", _("Property Inspector"), wxAUI_DOCK_RIGHT, 1));
+    // --- added by SHELL1: the hidden Object Manager and Blocks panes and the
+    // floating Margin and Padding panes.
+    m_auiManager.AddPane(m_objectManager, docked("ObjectManager", _("Object Manager"), wxAUI_DOCK_LEFT, 1).Hide());
+    m_auiManager.AddPane(m_blocksManager, docked("BlocksManager", _("Blocks"), wxAUI_DOCK_LEFT, 1).Hide());
+    m_auiManager.AddPane(m_marginPanel, wxAuiPaneInfo().Name(wxS("Margin")).Caption(_("Margin")).Float().Show());
+    m_auiManager.AddPane(m_paddingPanel, wxAuiPaneInfo().Name(wxS("Padding")).Caption(_("Padding")).Float().Show());
+    // --- end SHELL1
 
     // The design panel: ruler row, canvas row, breakpoints row. Hidden
     // while its children are made, so the sizers lay out once.
@@ -180,7 +197,15 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
     auto* column = new wxBoxSizer(wxVERTICAL);
     m_rulerRow = new wxBoxSizer(wxHORIZONTAL);
     column->Add(m_rulerRow, 0, wxEXPAND);
+    // --- added by SHELL1: the rulers' places (the rulers draw themselves
+    // once their windows exist).
+    m_rulerRow->Add(18, 18, 0, wxALIGN_CENTER_VERTICAL);
+    m_horizontalRuler = new wxWindow(panel, 9998, wxDefaultPosition, wxSize(-1, 18), wxBORDER_NONE, wxS("panel"));
+    m_rulerRow->Add(m_horizontalRuler, 1, wxALIGN_CENTER_VERTICAL);
     auto* canvasRow = new wxBoxSizer(wxHORIZONTAL);
+    m_verticalRuler = new wxWindow(panel, 9997, wxDefaultPosition, wxSize(18, -1), wxBORDER_NONE, wxS("panel"));
+    canvasRow->Add(m_verticalRuler, 0, wxEXPAND);
+    // --- end SHELL1
     canvasRow->Add(CreateCanvas(panel), 1, wxEXPAND);
     column->Add(canvasRow, 1, wxEXPAND);
     m_breakpointsRow = new wxBoxSizer(wxHORIZONTAL);
@@ -191,6 +216,18 @@ CMainFrame::CMainFrame(wxDocManager* manager, wxFrame* parent, wxWindowID id, co
         m_breakpointsRow->ShowItems(false);
     m_auiManager.AddPane(panel, wxAuiPaneInfo().CenterPane().PaneBorder(true).Resizable(true));
     panel->Show();
+    // --- added by SHELL1: the toolbars (made after the panes, so that the
+    // frame's first focusable child stays a pane and not a toolbar choice,
+    // which would swallow the frame's accelerators), the rulers and the
+    // appearance.
+    CreateToolBars(this);
+    if (!settings.ShowRulers)
+    {
+        m_rulerRow->ShowItems(false);
+        m_verticalRuler->Hide();
+    }
+    ApplyAppearance();
+    // --- end SHELL1
 
     if (!restored)
     {
@@ -218,6 +255,10 @@ CMainFrame::~CMainFrame()
     if (wxMenuBar* bar = GetMenuBar())
         ReleaseFileHistoryMenus(this, bar);
     m_auiManager.UnInit();
+    // --- added by SHELL1
+    if (auto* app = dynamic_cast<CTessaraApp*>(wxTheApp))
+        app->ForgetMainFrame(this);
+    // --- end SHELL1
     if (CTessaraView* view = GetView())
         view->ForgetCanvas();
     if (m_canvas)
@@ -239,7 +280,7 @@ void CMainFrame::CreateBreakpointsBar(wxWindow* panel)
     m_breakpointsBar =
         new wxAuiToolBar(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                          wxAUI_TB_TEXT | wxAUI_TB_NO_AUTORESIZE | wxAUI_TB_HORZ_LAYOUT | wxAUI_TB_HORIZONTAL);
-    m_breakpointsBar->SetArtProvider(new wxAuiGenericToolBarArt());
+    m_breakpointsBar->SetArtProvider(new wxAuiFlatToolBarArt());
     if (settings.SmallFont)
         m_breakpointsBar->SetFont(*wxSMALL_FONT);
     const bool dark = IsDarkMode();
@@ -299,6 +340,9 @@ void CMainFrame::RegisterServices()
     documents.SetSiteManagerSearchProvider([this] { return m_siteManager->GetSearchText(); });
     documents.SetSiteManagerDocumentSetter([this](CTessaraDoc* document) { m_siteManager->SetDocument(document); });
     documents.SetStyleMenuProvider([this]() -> wxMenu* { return m_styleMenu; });
+    // --- added by SHELL1: the heading choice lists the text styles.
+    documents.SetStyleSelectorProvider([this]() -> wxControlWithItems* { return m_headingChoice; });
+    // --- end SHELL1
     documents.SetDeselector(
         [](wxView* view, CTessaraObject* object)
         {
@@ -369,6 +413,7 @@ void CMainFrame::UnregisterServices()
     documents.SetSiteManagerSearchProvider({});
     documents.SetSiteManagerDocumentSetter({});
     documents.SetStyleMenuProvider({});
+    documents.SetStyleSelectorProvider({}); // added by SHELL1
     documents.SetDeselector({});
     documents.ShowPage = nullptr;
     documents.SetViewLoading = nullptr;
@@ -475,7 +520,7 @@ void RebuildSiteVariableItems(wxMenu* menu, const wxArrayString& variables)
     for (size_t n = 0; n < variables.size() && n < size_t(SiteVariableCount); ++n)
     {
         const wxString name = GetToken(variables[n], 0, wxS('|'));
-        if (!IsUserSiteVariable(name))
+        if (!IsUserVariable(name))
             continue;
         holder->Insert(position++, new wxMenuItem(holder, FirstSiteVariableId + int(n), name, wxString()));
         inserted = true;
@@ -507,5 +552,50 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
     EVT_MENU(12177, CMainFrame::OnPublish)
     EVT_UPDATE_UI(12177, CMainFrame::OnUpdateNeedsDocument)
     EVT_PG_CHANGED(CMainFrame::ID_PROPERTY_GRID, CMainFrame::OnPropertyGridChanged)
+    // --- added by SHELL1: pane toggles, view options, the Format toolbar's
+    // choices and the idle update.
+    EVT_MENU(12174, CMainFrame::OnToggleContextToolbar)
+    EVT_UPDATE_UI(12174, CMainFrame::OnUpdateContextToolbar)
+    EVT_MENU(12478, CMainFrame::OnTogglePane)
+    EVT_MENU(12220, CMainFrame::OnTogglePane)
+    EVT_MENU(12217, CMainFrame::OnTogglePane)
+    EVT_MENU(12112, CMainFrame::OnTogglePane)
+    EVT_MENU(12130, CMainFrame::OnTogglePane)
+    EVT_MENU(18317, CMainFrame::OnTogglePane)
+    EVT_MENU(18318, CMainFrame::OnTogglePane)
+    EVT_MENU(12120, CMainFrame::OnTogglePane)
+    EVT_UPDATE_UI(12478, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(12220, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(12217, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(12112, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(12130, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(18317, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(18318, CMainFrame::OnUpdateTogglePane)
+    EVT_UPDATE_UI(12120, CMainFrame::OnUpdateTogglePane)
+    EVT_MENU(12323, CMainFrame::OnToggleBreakpointsBar)
+    EVT_UPDATE_UI(12323, CMainFrame::OnUpdateViewOption)
+    EVT_MENU(12209, CMainFrame::OnToggleRulers)
+    EVT_UPDATE_UI(12209, CMainFrame::OnUpdateViewOption)
+    EVT_MENU(12152, CMainFrame::OnToggleViewOption)
+    EVT_MENU(12222, CMainFrame::OnToggleViewOption)
+    EVT_MENU(12126, CMainFrame::OnToggleViewOption)
+    EVT_MENU(12456, CMainFrame::OnToggleViewOption)
+    EVT_MENU(12176, CMainFrame::OnToggleViewOption)
+    EVT_MENU(11195, CMainFrame::OnToggleViewOption)
+    EVT_MENU(11196, CMainFrame::OnToggleViewOption)
+    EVT_MENU(11198, CMainFrame::OnToggleViewOption)
+    EVT_UPDATE_UI(12152, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(12222, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(12126, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(12456, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(12176, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(11195, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(11196, CMainFrame::OnUpdateViewOption)
+    EVT_UPDATE_UI(11198, CMainFrame::OnUpdateViewOption)
+    EVT_CHOICE(CMainFrame::ID_HEADING_CHOICE, CMainFrame::OnHeadingChoice)
+    EVT_CHOICE(CMainFrame::ID_FONT_CHOICE, CMainFrame::OnFontChoice)
+    EVT_CHOICE(CMainFrame::ID_FONT_SIZE_CHOICE, CMainFrame::OnFontSizeChoice)
+    EVT_IDLE(CMainFrame::OnIdle)
+    // --- end SHELL1
 wxEND_EVENT_TABLE()
     // clang-format on

@@ -22,6 +22,8 @@ class CTessaraObject;
 class CTessaraPageItem;
 class CTessaraView;
 class wxAuiToolBar;
+class wxChoice;    // added by SHELL1
+class wxIdleEvent; // added by SHELL1
 class wxBoxSizer;
 class wxMenu;
 class wxMenuEvent;
@@ -30,6 +32,10 @@ class wxPropertyGridManager;
 class wxToolBox;
 class wxTreeEvent;
 class wxUpdateUIEvent;
+class wxSysColourChangedEvent; // added by SHELL2
+class wxAuiToolBarEvent;    // added by SHELL3
+class wxRichTextCtrl;       // added by SHELL3
+class wxSymbolPickerDialog; // added by SHELL3
 
 class CMainFrame : public wxDocParentFrame
 {
@@ -186,7 +192,189 @@ private:
     std::unique_ptr<CAutoBackup> m_autoBackup;
     CExtensionList m_extensions;
     // --- end SHELLC
+    // --- added by SHELL3: text insertion (Symbols.cpp), tool drop-down menus
+    // (MainFrameMenus.cpp) and application commands (MainFrameApp.cpp).
+public:
+    // The canvas's in-place text editor while it is shown; null otherwise.
+    wxRichTextCtrl* GetTextEditor() const;
+    // Placeholder text into the in-place editor (replacing its selection),
+    // else into the editable text of each selected object, with one undo
+    // step of the page.
+    void InsertLoremIpsum(const wxString& text);
+    void OnLoremIpsumParagraphs(wxCommandEvent& event);
+    void OnLoremIpsumWords(wxCommandEvent& event);
+    // Writes the character at the in-place editor's caret; nothing without
+    // an editor.
+    void InsertCharacter(wxUniChar character);
+    // The symbol picker, then the chosen symbol at the caret.
+    void OnSymbols(wxCommandEvent& event);
+    // Shows the symbol picker when set (tests), else ShowModal.
+    std::function<int(wxSymbolPickerDialog& picker)> showSymbolPicker;
+
+    void OnAIImageDropDown(wxAuiToolBarEvent& event);
+    void OnAITextDropDown(wxAuiToolBarEvent& event);
+    void OnChangeCaseDropDown(wxAuiToolBarEvent& event);
+    // Shows a tool's drop-down menu when set (tests), else PopupMenu.
+    std::function<void(wxMenu& menu, const wxPoint& anchor)> popupToolMenu;
+
+    void OnNewWorkspace(wxCommandEvent& event);
+    void OnNewWebsiteWizard(wxCommandEvent& event);
+    void OnNewAIWebsite(wxCommandEvent& event);
+
+    // Page HTML: the selected entry, else the current page; null for a
+    // folder or when there is none (MainFramePages.cpp).
+    CTessaraPageItem* GetPageHtmlEntry() const;
+    void ShowPageHtml(wxCommandEvent& event);
+
+private:
+    // Pops the menu up below the tool that sent the event, the tool drawn
+    // pressed meanwhile; deletes the menu.
+    void PopupToolMenu(wxAuiToolBarEvent& event, wxMenu* menu);
+    struct Shell3Binding
+    {
+        explicit Shell3Binding(CMainFrame* frame);
+    } m_shell3Binding{this};
+    // --- end SHELL3
+    // --- added by SHELL1: toolbars, context toolbars, appearance, pane
+    // toggles and view options (MainFrameLayout.cpp), the Format toolbar's
+    // choices (MainFrameFormat.cpp) and the idle update (MainFrameIdle.cpp).
+public:
+    enum
+    {
+        ID_HEADING_CHOICE = 12147,
+        ID_FONT_SIZE_CHOICE = 12149,
+        ID_FONT_CHOICE = 12150
+    };
+    // Shows the context toolbar of the code (0 Format, 1 image, 2 layout
+    // grid) and hides the other two, unless all three are hidden; the code is
+    // remembered either way.
+    void ShowContextToolbar(int code);
+
+    // The Format toolbar's choices.
+    void OnHeadingChoice(wxCommandEvent& event);
+    void OnFontChoice(wxCommandEvent& event);
+    void OnFontSizeChoice(wxCommandEvent& event);
+    // Applies the text style of a heading entry ("Heading 1 <h1>") to the
+    // text being edited.
+    void ApplyTextStyleToEditor(const wxString& entry);
+    // Grow Font and Shrink Font: the next size of the size choice, applied.
+    void StepFontSize(bool grow);
+    // Refills the font choice from the web-font names, keeping the choice.
+    void FillFontCombo();
+    // The font choice's last entry while only web-safe fonts are offered.
+    static wxString MoreFontsEntry();
+
+    // The idle update: the Format toolbar's choices follow the selection or
+    // the caret, and the status bar's fields 1 to 6 are written.
+    void UpdateFormatChoices();
+    void UpdateStatusFields();
+
+    wxAuiToolBar* m_formatToolBar = nullptr;
+    wxAuiToolBar* m_imageToolBar = nullptr;
+    wxAuiToolBar* m_layoutGridToolBar = nullptr;
+    wxAuiToolBar* m_arrangeToolBar = nullptr;
+    wxChoice* m_headingChoice = nullptr;
+    wxChoice* m_fontChoice = nullptr;
+    wxChoice* m_fontSizeChoice = nullptr;
+    // 0 Format, 1 image, 2 layout-grid toolbar.
+    int m_contextToolbar = 0;
+    // The panes whose own windows come with their editors; until then each
+    // is a plain panel that keeps the pane's place in the layout.
+    wxWindow* m_objectManager = nullptr;
+    wxWindow* m_blocksManager = nullptr;
+    wxWindow* m_marginPanel = nullptr;
+    wxWindow* m_paddingPanel = nullptr;
+    wxWindow* m_horizontalRuler = nullptr;
+    wxWindow* m_verticalRuler = nullptr;
+
+private:
+    void CreateDesignPanel();
+    void OnTogglePane(wxCommandEvent& event);
+    void OnUpdateTogglePane(wxUpdateUIEvent& event);
+    void OnToggleContextToolbar(wxCommandEvent& event);
+    void OnUpdateContextToolbar(wxUpdateUIEvent& event);
+    void OnToggleViewOption(wxCommandEvent& event);
+    void OnUpdateViewOption(wxUpdateUIEvent& event);
+    void OnToggleRulers(wxCommandEvent& event);
+    void OnToggleBreakpointsBar(wxCommandEvent& event);
+    void OnIdle(wxIdleEvent& event);
+    // --- end SHELL1
+    // --- added by SHELL2: command routing (MainFrameForward.cpp), text
+    // command rules (MainFrameText.cpp), arrange and other frame handlers
+    // (MainFrameArrange.cpp), Property Inspector changes and navigation
+    // (PropertyInspectorChanges.cpp, PropertyInspectorNavigation.cpp).
+public:
+    // Shows the view's (null: the canvas's view) first selected object, or
+    // the current page without a selection, in the Property Inspector; the
+    // page is rebuilt only when the shown object changed.
+    void UpdatePropertyInspector(CTessaraView* view);
+    // Rebuilds the Property Inspector for the object and makes it the
+    // inspected object.
+    void RefreshObjectProperties(CTessaraObject* object);
+    // Selects the shown object's "Events" property and opens its editor.
+    void ShowObjectEvents();
+    // Cheap refreshes of single values after the canvas moved or resized.
+    void UpdatePageSizeProperties(CTessaraPageItem* item);
+    void UpdateObjectGeometryProperties(CTessaraObject* object);
+    void UpdateMarginProperties(CTessaraObject* object);
+    // Reload the Margin or Padding panel when its pane is shown.
+    void UpdateMarginPane();
+    void UpdatePaddingPane();
+    // Loads the panel of the "Margin" or "Padding" pane from the inspected
+    // object (null: zeros); set by the panel when it is made.
+    std::function<void(CTessaraObject* object)> loadMarginPanel;
+    std::function<void(CTessaraObject* object)> loadPaddingPanel;
+    void SyncObjectManagerSelection(CTessaraView* view);
+    // The canvas's notice that the selection or the page changed.
+    void OnSelectionChanged() {}
+    // Selects the current object tool in the toolbox when it differs.
+    void SyncToolboxSelection();
+    // The page item stored with a Site Manager tree entry; null without.
+    CTessaraPageItem* GetSiteManagerPageItem(const wxTreeItemId& item) const;
+
+    // A changed property of the Property Inspector applied to the inspected
+    // object or the current page, with one undo snapshot.
+    void OnPropertyChanged(wxPropertyGridEvent& event);
+    // Copy or paste of a property's value as text through the clipboard.
+    void OnPropertyDoubleClick(wxPropertyGridEvent& event);
+    // Offers "Copy" and "Paste" for a double-clicked property and returns
+    // the chosen id (wxID_NONE when closed) when set (tests); a popup menu
+    // at the mouse without it.
+    std::function<int(wxMenu& menu)> choosePropertyAction;
+
+    void OnApplyStyle(wxCommandEvent& event);
+    void OnUpdateApplyStyle(wxUpdateUIEvent& event);
+    void OnApplyTheme(wxCommandEvent& event);
+    void OnUpdateApplyTheme(wxUpdateUIEvent& event);
+    void OnToggleMainToolbar(wxCommandEvent& event);
+    void OnUpdateMainToolbar(wxUpdateUIEvent& event);
+    void OnArrangeCommand(wxCommandEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
+    // Text command rules: "editing" needs the in-place editor, "text
+    // object" the editor or one selected object with editable text.
+    void OnUpdateEditingRule(wxUpdateUIEvent& event);
+    void OnUpdateTextObjectRule(wxUpdateUIEvent& event);
+    void OnSpecialCharacter(wxCommandEvent& event);
+    void OnChangeCase(wxCommandEvent& event);
+
+private:
+    // The routing of the forwarded commands: the first entry of the table
+    // whose id range holds the event's id serves it; other ids go on to the
+    // frame's event table.
+    void OnRoutedCommand(wxCommandEvent& event);
+    void OnRoutedUpdate(wxUpdateUIEvent& event);
+    struct Shell2Routing
+    {
+        explicit Shell2Routing(CMainFrame* frame);
+    } m_shell2Routing{this};
+    // --- end SHELL2
 };
+
+// --- added by SHELL1: the settings that the view options change: the
+// running program's, or (without one, in tests) a copy of the defaults.
+class CAppSettings;
+CAppSettings& GetViewOptionSettings();
+// --- end SHELL1
 
 // Replaces the prompt items (16290 upward) at the top of the AI text submenu
 // by the first 25 prompts, each cut to 50 characters and "..." when longer.

@@ -1,6 +1,5 @@
 // Command routing of the main frame: object tools, the toolbox, the Site
-// Manager's selection, the page commands, preview, publish and the
-// Property Inspector's changes.
+// Manager's selection, the page commands, preview and publish.
 #include "app/MainFrame.h"
 
 #include "app/TessaraApp.h"
@@ -22,8 +21,7 @@ void CMainFrame::OnToolCommand(wxCommandEvent& event)
     CAppContext::Get().SetCurrentTool(event.GetId());
     if (CTessaraView* view = GetView())
         view->OnUpdate(nullptr, nullptr);
-    if (m_toolBox && m_toolBox->GetSelectedTool() != event.GetId())
-        m_toolBox->SelectTool(event.GetId());
+    SyncToolboxSelection();
 }
 
 void CMainFrame::OnUpdateToolCommand(wxUpdateUIEvent& event)
@@ -144,23 +142,4 @@ void CMainFrame::OnPublish(wxCommandEvent&)
 void CMainFrame::OnUpdateNeedsDocument(wxUpdateUIEvent& event)
 {
     event.Enable(GetViewDocument() != nullptr);
-}
-
-void CMainFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
-{
-    CTessaraView* view = GetView();
-    CTessaraPageItem* item = view ? view->GetPageItem() : nullptr;
-    wxPGProperty* property = event.GetProperty();
-    if (!view || !item || !property)
-        return;
-    if (m_inspectedObject)
-    {
-        m_inspectedObject->OnPropertyChanged(property);
-        view->OnUpdate(nullptr, nullptr);
-        item->m_page.SaveUndoState();
-        if (CTessaraDoc* document = view->GetTessaraDoc())
-            document->SetPageModified(item);
-    }
-    else
-        item->m_page.ApplyPropertyChange(property, view);
 }

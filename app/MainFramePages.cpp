@@ -2,7 +2,10 @@
 // document's entries, the Site Manager's tree and the current page in step.
 #include "app/MainFrame.h"
 
+#include "app/ApplicationCommands.h"
+
 #include "app/TessaraApp.h"
+#include "core/AppContext.h"
 #include "core/records/BreakPoint.h"
 #include "document/TessaraDoc.h"
 #include "document/TessaraPageItem.h"
@@ -87,6 +90,7 @@ void CMainFrame::SetCurrentPage(CTessaraPageItem* item)
         view->SetCanvasSize(item->m_page.m_width, item->m_page.m_height, true);
     }
     view->OnUpdate(nullptr, nullptr);
+    CAppContext::Get().RefreshObjectManager(true);
     m_inspectedObject = nullptr;
     UpdatePropertyInspector();
     if (previous)
@@ -97,12 +101,16 @@ void CMainFrame::SetCurrentPage(CTessaraPageItem* item)
 void CMainFrame::SelectCurrentPageInSiteManager()
 {
     CTessaraView* view = GetView();
-    if (!m_canvas || !view || !view->GetPageItem())
+    if (!m_canvas)
         return;
-    const wxTreeItemId item = FindSiteTreeItem(view->GetPageItem()->m_pageId);
-    wxTreeCtrl* tree = m_siteManager->GetTree();
-    if (item.IsOk() && item != tree->GetSelection())
-        tree->SelectItem(item);
+    if (view && view->GetPageItem())
+    {
+        const wxTreeItemId item = FindSiteTreeItem(view->GetPageItem()->m_pageId);
+        wxTreeCtrl* tree = m_siteManager->GetTree();
+        if (item.IsOk() && item != tree->GetSelection())
+            tree->SelectItem(item);
+    }
+    CAppContext::Get().RefreshObjectManager(true);
 }
 
 void CMainFrame::GetAllPages(std::vector<CTessaraPageItem*>& pages)
@@ -205,6 +213,7 @@ wxTreeItemId CMainFrame::GetTargetEntry()
         if (current.IsOk() && current != tree->GetSelection())
             tree->SelectItem(current);
     }
+    CAppContext::Get().RefreshObjectManager(true);
     const wxTreeItemId selected = tree->GetSelection();
     if (selected.IsOk() && selected != tree->GetRootItem())
         return selected;
@@ -346,8 +355,9 @@ void CMainFrame::ClonePage()
         --digits;
     const wxString base = name.Left(digits);
     long start = 0;
-    if (digits < name.length())
-        name.Mid(digits).ToLong(&start);
+    // A number too long to read counts as past the last one tried.
+    if (digits < name.length() && !name.Mid(digits).ToLong(&start))
+        start = 99;
     if (!base.empty() && start < 99)
     {
         for (long number = start + 1; number <= 99; ++number)
@@ -456,6 +466,7 @@ void CMainFrame::DeletePage()
     view->SetPageItem(nullptr);
     SetCurrentPage(view->GetFirstPage());
     view->OnUpdate(nullptr, nullptr);
+    CAppContext::Get().RefreshObjectManager(true);
 }
 
 void CMainFrame::RenamePage()
@@ -477,6 +488,28 @@ void CMainFrame::RenamePage()
     }
     if (item.IsOk())
         m_siteManager->RenameItem(item);
+}
+
+CTessaraPageItem* CMainFrame::GetPageHtmlEntry() const
+{
+    const wxTreeCtrl* tree = m_siteManager->GetTree();
+    const wxTreeItemId selected = tree->GetSelection();
+    CTessaraPageItem* entry = nullptr;
+    if (GetViewDocument() && selected.IsOk() && selected != tree->GetRootItem())
+        entry = m_siteManager->GetPageItem(selected);
+    else if (const CTessaraView* view = GetView())
+        entry = view->GetPageItem();
+    return entry && !entry->IsFolder() ? entry : nullptr;
+}
+
+void CMainFrame::ShowPageHtml(wxCommandEvent&)
+{
+    CTessaraPageItem* entry = GetPageHtmlEntry();
+    const auto& show = CApplicationDialogs::Get().pageHtml;
+    if (!entry || !show)
+        return;
+    entry->m_page.m_document = GetViewDocument();
+    show(this, entry->m_page);
 }
 
 void CMainFrame::AddFolderEntry()
@@ -546,46 +579,8 @@ void CMainFrame::AddFileEntries(const wxArrayString& paths)
 }
 
 // ---------------------------------------------------------------------------
-// Property Inspector and breakpoints
-
-void CMainFrame::UpdatePropertyInspector()
-{
-    if (m_inspectorBusy || !m_propertyGrid)
-        return;
-    CTessaraView* view = GetView();
-    m_inspectorBusy = true;
-    m_propertyGrid->CommitChangesFromEditor();
-    const int pageIndex = m_propertyGrid->GetPageByName(_("Properties"));
-    wxPropertyGridPage* page = pageIndex >= 0 ? m_propertyGrid->GetPage(unsigned(pageIndex)) : nullptr;
-    if (page)
-    {
-        m_propertyGrid->Freeze();
-        wxList* selection = view ? &view->GetSelection() : nullptr;
-        if (!selection || selection->IsEmpty())
-        {
-            m_inspectedObject = nullptr;
-            page->Clear();
-            if (view && view->GetPageItem())
-                view->GetPageItem()->m_page.CreateProperties(page);
-        }
-        else
-        {
-            auto* first = static_cast<CTessaraObject*>(selection->GetFirst()->GetData());
-            if (first != m_inspectedObject)
-            {
-                m_inspectedObject = first;
-                page->Clear();
-                m_propertyGrid->SelectPage(pageIndex);
-                first->CreateProperties(m_propertyGrid->GetGrid());
-            }
-        }
-        m_propertyGrid->SetDescription(wxString(), wxString());
-        m_propertyGrid->Thaw();
-    }
-    if (m_canvas && IsShownOnScreen())
-        m_canvas->SetFocus();
-    m_inspectorBusy = false;
-}
+// Property Inspector and breakpoints (the inspector itself:
+// PropertyInspectorNavigation.cpp)
 
 void CMainFrame::RebuildBreakpointList()
 {

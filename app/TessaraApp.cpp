@@ -1,6 +1,8 @@
 #include "app/TessaraApp.h"
 
+#include "app/ArtProvider.h"
 #include "app/MainFrame.h"
+#include "app/FormatToolbar.h"
 #include "core/AppContext.h"
 #include "core/DarkAppearance.h"
 #include "core/SettingsStore.h"
@@ -8,6 +10,7 @@
 #include "document/TessaraDoc.h"
 #include "document/TessaraPageItem.h"
 #include "editor/TessaraView.h"
+#include "editor/controls/HtmlRichTextCtrl.h"
 #include "editor/controls/wxColourPickerPopup.h"
 #include "output/EmbeddedPageOutput.h"
 #include "platform/imagwebp.h"
@@ -27,6 +30,12 @@
 #include <wx/fs_arc.h>
 #include <wx/fs_inet.h>
 #include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+#include <wx/progdlg.h>
+#include <wx/richtext/richtextbuffer.h>
+#include <wx/richtext/richtexthtml.h>
+#include <wx/richtext/richtextxml.h>
 #include <wx/socket.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
@@ -89,6 +98,11 @@ bool CTessaraApp::OnInit()
 
     wxImage::AddHandler(new wxWEBPHandler());
     wxInitAllImageHandlers();
+    wxArtProvider::Push(new wxTessaraArtProvider());
+    if (!wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_XML))
+        wxRichTextBuffer::AddHandler(new wxRichTextXMLHandler(wxS("XML"), wxS("xml"), wxRICHTEXT_TYPE_XML));
+    if (!wxRichTextBuffer::FindHandler(wxRICHTEXT_TYPE_HTML))
+        wxRichTextBuffer::AddHandler(new wxRichTextHTMLHandler(wxS("HTML"), wxS("html"), wxRICHTEXT_TYPE_HTML));
     wxFileSystem::AddHandler(new wxArchiveFSHandler());
     wxFileSystem::AddHandler(new wxInternetFSHandler());
 
@@ -148,9 +162,22 @@ bool CTessaraApp::OnInit()
     context.SetContentScaleProvider([this] { return m_mainFrame ? m_mainFrame->GetContentScaleFactor() : 1.0; });
 
     m_docManager->FileHistoryLoad(*OpenSettingsStore());
+    // Double-clicked texts open the in-place editor; Escape stays with the
+    // format toolbar's colour drop-down while it is open.
+    CHtmlRichTextCtrl::Install();
+    CHtmlRichTextCtrl::SetColourPopupQuery(
+        []
+        {
+            const CMainFrame* frame = ::GetMainFrame();
+            const auto* toolbar = frame ? dynamic_cast<const wxAuiTessaraToolBar*>(frame->m_formatToolBar) : nullptr;
+            return toolbar && toolbar->IsColourPopupShown();
+        });
     m_mainFrame->Show();
     SetTopWindow(m_mainFrame);
     m_docManager->CreateDocument(wxString(), wxDOC_NEW);
+
+    Bind(wxEVT_MENU, &CTessaraApp::OnQuit, this, wxID_EXIT);
+    m_mainFrame->Bind(wxEVT_MENU, &CTessaraApp::OnMainFrameQuit, this, wxID_EXIT);
 
     // Parses the command line; its project files replace the empty site.
     wxApp::OnInit();
@@ -223,6 +250,74 @@ bool CreateWebsiteFromTemplate(wxDocManager* manager, const wxString& templatePa
     for (CTessaraPageItem* item : document->GetAllPageItems())
         item->m_page.ResetOutputNames();
     return document->OnSaveDocument(target);
+}
+
+void CTessaraApp::OnQuit(wxCommandEvent&)
+{
+    SetExitOnFrameDelete(true);
+    // The frame may refuse to close, for instance when saving is cancelled.
+    if (m_mainFrame)
+        m_mainFrame->Close(false);
+    else
+        ExitMainLoop();
+}
+
+void CTessaraApp::OnMainFrameQuit(wxCommandEvent& event)
+{
+    SetExitOnFrameDelete(true);
+    // The frame's own Quit handling closes it.
+    event.Skip();
+}
+
+namespace
+{
+CWebsiteGenerator& WebsiteGenerator()
+{
+    static CWebsiteGenerator generator;
+    return generator;
+}
+} // namespace
+
+void SetWebsiteGenerator(CWebsiteGenerator generator)
+{
+    WebsiteGenerator() = std::move(generator);
+}
+
+bool CreateWebsiteWithAI(wxDocManager* manager, const wxString& description, const wxString& imagePath,
+                         wxString& message)
+{
+    message.clear();
+    if (!manager)
+        return false;
+    auto* document = wxDynamicCast(manager->CreateDocument(wxString(), wxDOC_NEW), CTessaraDoc);
+    if (!document)
+        return false;
+    const CWebsiteGenerator& generator = WebsiteGenerator();
+    if (!generator)
+    {
+        message = _("No AI service is available to generate a website.");
+        return false;
+    }
+    // A failed request leaves the new site empty and unsaved.
+    return generator(*document, description, imagePath, message);
+}
+
+bool CTessaraApp::CreateWebsite(wxWindow* parent, const wxString& source, const wxString& second, bool ai)
+{
+    if (!ai)
+        return CreateWebsiteFromTemplate(m_docManager, source, second);
+    wxString message;
+    bool created = false;
+    {
+        wxProgressDialog progress(_("Generating website"),
+                                  wxS("Creating your website. Please wait, this may take a few moments..."), 100,
+                                  parent, wxPD_APP_MODAL);
+        progress.Pulse();
+        created = CreateWebsiteWithAI(m_docManager, source, second, message);
+    }
+    if (!created && !message.empty())
+        wxMessageBox(message, wxS("Corvela"), wxOK | wxICON_ERROR, parent);
+    return created;
 }
 
 int CTessaraApp::ScaleFontSize(int size) const

@@ -8,15 +8,17 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <vector> // added by SHELLC
 
 class CMainFrame;
 class wxCmdLineParser;
 class wxDocManager;
 class wxWindow;
-class CTessaraObject;   // added by SHELLC
-class CGradientColor;   // added by SHELLC
-class CTheme;           // added by SHELLC
+class CTessaraObject; // added by SHELLC
+class CGradientColor; // added by SHELLC
+class CTheme;         // added by SHELLC
+class CTessaraDoc;
 
 class CTessaraApp : public wxApp, public CAppSettings
 {
@@ -29,7 +31,29 @@ public:
     // whose file exists, in turn; others are skipped without a message.
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
+    // Quit (wxID_EXIT) on the application object: closes the main frame
+    // without forcing it, or ends the program when there is none.
+    void OnQuit(wxCommandEvent& event);
+    // Quit on the main frame: the frame's own handling closes it and the
+    // program ends with it.
+    void OnMainFrameQuit(wxCommandEvent& event);
+
+    // A new site in one step. From a template (ai false): `source` is the
+    // template file and `second` the project file to create. From a
+    // description (ai true): `source` describes the site and `second` names a
+    // reference image (may be empty); a failure is shown to the user. False
+    // whenever no site was made.
+    bool CreateWebsite(wxWindow* parent, const wxString& source, const wxString& second, bool ai);
+
     CMainFrame* GetMainFrame() const { return m_mainFrame; }
+    // --- added by SHELL1: the frame's destructor clears the pointer, so that
+    // nothing reaches a destroyed frame through GetMainFrame.
+    void ForgetMainFrame(const CMainFrame* frame)
+    {
+        if (m_mainFrame == frame)
+            m_mainFrame = nullptr;
+    }
+    // --- end SHELL1
     wxDocManager* GetDocManager() const { return m_docManager; }
 
     // Registers the one document template for project files with the
@@ -135,6 +159,23 @@ private:
         explicit PreferencesBinding(CTessaraApp* app);
     } m_preferencesBinding{this};
     // --- end SHELLD
+    // --- added by SHELL3: application commands (MainFrameApp.cpp).
+public:
+    void OnAbout(wxCommandEvent& event);
+    // Opens the manual of the interface language.
+    void OnHelp(wxCommandEvent& event);
+    // The maker's forum, web site, social page and new-features page.
+    void OnWebLink(wxCommandEvent& event);
+    void OnExamples(wxCommandEvent& event);
+    void OnCheckForUpdates(wxCommandEvent& event);
+    void OnExtensionsManager(wxCommandEvent& event);
+
+private:
+    struct AppCommandsBinding
+    {
+        explicit AppCommandsBinding(CTessaraApp* app);
+    } m_appCommandsBinding{this};
+    // --- end SHELL3
 };
 
 wxDECLARE_APP(CTessaraApp);
@@ -157,3 +198,17 @@ int OpenProjectFiles(wxDocManager* manager, const wxArrayString& paths);
 // half-made project is not left behind as if it were the site). An empty
 // target does nothing and reports success.
 bool CreateWebsiteFromTemplate(wxDocManager* manager, const wxString& templatePath, const wxString& target);
+
+// Builds the pages of a site from a description with an AI service: true
+// when the site has its pages, else false with the service's message.
+using CWebsiteGenerator =
+    std::function<bool(CTessaraDoc& site, const wxString& description, const wxString& imagePath, wxString& message)>;
+// The AI component registers its generator at start-up.
+void SetWebsiteGenerator(CWebsiteGenerator generator);
+
+// A new, empty site (the current one is closed first) whose pages the
+// registered generator builds from the description. False, with the message
+// to show, when no site was made or the generation failed; the new site then
+// stays empty and unsaved.
+bool CreateWebsiteWithAI(wxDocManager* manager, const wxString& description, const wxString& imagePath,
+                         wxString& message);

@@ -7,9 +7,12 @@
 #include <wx/list.h>
 
 #include <functional>
+#include <vector>
 
 class CTessaraCanvas;
 class CTessaraDoc;
+class CTessaraObject;
+class CTessaraPage;
 
 class CTessaraView : public CTessaraViewBase
 {
@@ -67,6 +70,101 @@ public:
 
     bool IsLoading() const { return m_loading; }
     void SetLoading(bool loading) { m_loading = loading; }
+
+    // ------------------------------------------------------------------
+    // Commands on the shown page and its selection (TessaraViewCommands.cpp).
+    // Every edit ends with CommitPageChange: one undo snapshot, taken after
+    // the change, and the document and page marked modified.
+
+    // The shown page; null without one.
+    CTessaraPage* GetPage() const;
+    CTessaraObject* GetFirstSelected() const;
+    // The selected object when exactly one is selected, else null.
+    CTessaraObject* GetSingleSelectedObject() const;
+    size_t GetSelectionCount() const { return m_selection.GetCount(); }
+    bool IsSelected(CTessaraObject* object) const;
+    // Appends the object to the selection unless it is in it.
+    void SelectObject(CTessaraObject* object);
+    // Repaints, takes an undo snapshot of the page and marks the document
+    // and the page modified.
+    void CommitPageChange();
+
+    // Adds every object of the page that no container holds.
+    void SelectAllObjects();
+    enum class Direction
+    {
+        Above,
+        Below,
+        Left,
+        Right
+    };
+    // Adds every object of the page lying wholly on that side of the first
+    // selected object's rectangle; nothing without a selection.
+    void SelectAllInDirection(Direction direction);
+
+    // Sets the flag of every selected object to the opposite of the first
+    // selected object's, so a mixed selection becomes uniform; false
+    // without a selection.
+    bool ToggleSelectionFlag(bool CTessaraObject::*flag);
+    // Sets the flag of every object of the page (and objects inside
+    // containers) for which `applies` holds (every object without it).
+    void SetPageObjectsFlag(bool CTessaraObject::*flag, bool value,
+                            const std::function<bool(CTessaraObject*)>& applies = {});
+    // The invert flag of every selected container moves to the objects it
+    // holds.
+    bool InvertChildElements();
+
+    // Stacking order of the selected objects.
+    enum class StackMove
+    {
+        ToFront,
+        ToBack,
+        Forward,
+        Back
+    };
+    bool MoveSelection(StackMove move);
+    // Gives the selected objects one new group number (-1 ungroups).
+    bool GroupSelection(bool group);
+
+    // Alignment of two or more objects to the first selected one: 0 lefts,
+    // 1 rights, 2 tops, 3 bottoms, 4 same width, 5 same height, 6 same
+    // size, 7 middles, 8 centres.
+    bool AlignSelection(int operation);
+    // Three or more objects spaced evenly, across (horizontal) or down.
+    bool SpaceSelectionEvenly(bool across);
+    // Each selected object centred in the page's layout width or height.
+    bool CenterSelection(bool horizontally, bool vertically);
+    bool MakeSelectionPageWide();
+
+    // Bold, italic and underline of the selected objects that offer font
+    // styles: all take the opposite of the first such object's value.
+    enum class FontStyle
+    {
+        Bold,
+        Italic,
+        Underline
+    };
+    bool ToggleFontStyle(FontStyle style);
+    // The selected objects that have an alignment take it (0 left, 1
+    // centre, 2 right, 3 justify).
+    bool SetSelectionAlignment(int alignment);
+    // Case change of the selected objects' texts (1 upper, 2 lower, 3 each
+    // word capitalised, 4 toggled, 5 sentence case).
+    bool ChangeSelectionTextCase(int mode);
+
+    // Steps back or forward in the page's snapshots; the selection is
+    // cleared first, since the page's objects are replaced.
+    bool UndoPage();
+    bool RedoPage();
+
+    // The zoom levels of the zoom commands, in percent.
+    static const std::vector<int>& GetZoomLevels();
+    // The next level above (up) or below the zoom; the zoom itself at the
+    // end of the list.
+    static int StepZoom(int zoom, bool up);
+    // The zoom at which the page fits the canvas: its width alone, or the
+    // whole page.
+    int GetFitZoom(bool widthOnly) const;
 
     void PageToClient(wxRect& rect) const override;
     void RefreshObject(CTessaraObject* object) override;

@@ -1,7 +1,9 @@
 // Publish file types: the output sub-folder of a file from the rules, the
 // object's asset folder, and the rules in the settings store.
 #include "app/FileTypes.h"
+#include "app/TessaraApp.h"
 #include "core/SettingsStore.h"
+#include "objects/TessaraObject.h"
 #include "tests/support/ScopedHome.h"
 
 #include <gtest/gtest.h>
@@ -75,4 +77,35 @@ TEST(FileTypes, rules_in_the_settings_store)
         store->Write("/FileTypes/Count", -2);
         EXPECT_EQ(ReadFileTypes(*store), GetBuiltInFileTypes());
     }
+}
+
+TEST(FileTypes, asset_folder_of_an_object_wins_only_inside_the_output_folder)
+{
+    wxAppConsole* running = wxApp::GetInstance();
+    {
+        CTessaraApp app;
+        wxApp::SetInstance(running);
+        app.m_fileTypes = GetBuiltInFileTypes();
+        CTessaraObject object;
+        const struct
+        {
+            const char* assetFolder;
+            const char* name;
+            const char* folder;
+        } cases[] = {
+            {"", "photo.png", "images"},
+            {"media/shop", "photo.png", "media/shop"},
+            {"media/shop", "README", "media/shop"}, // also without an extension
+            {"../outside", "photo.png", "images"},
+            {"/etc", "photo.png", "images"},
+            {"a/../../b", "README", ""},
+        };
+        for (const auto& c : cases)
+        {
+            object.m_assetFolder = c.assetFolder;
+            EXPECT_EQ(app.GetPublishFolder(c.name, &object), c.folder) << c.assetFolder << " " << c.name;
+        }
+        EXPECT_EQ(app.GetPublishFolder("photo.png", nullptr), "images");
+    }
+    wxApp::SetInstance(running);
 }

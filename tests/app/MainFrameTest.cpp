@@ -9,6 +9,19 @@
 #include "editor/TessaraView.h"
 #include "objects/shapes/WebShape.h"
 #include "site/manager/SiteManagerDlg.h"
+// --- added by SHELL3
+#include "app/ApplicationCommands.h"
+#include "app/Symbols.h"
+#include "core/AppContext.h"
+#include "editor/TessaraCanvas.h"
+#include "objects/text/WebText.h"
+
+#include <wx/artprov.h>
+#include <wx/aui/auibar.h>
+#include <wx/menu.h>
+#include <wx/richtext/richtextctrl.h>
+#include <wx/richtext/richtextsymboldlg.h>
+// --- end SHELL3
 
 #include "tests/support/ScopedHome.h"
 
@@ -407,6 +420,190 @@ TEST_F(MainFrameFixture, ToolCommandsShareOneCurrentTool)
     EXPECT_FALSE(other.GetChecked());
     Command(16000);
 }
+
+// --- added by SHELL3: text insertion, tool drop-down menus, Page HTML and
+// the Object Manager refresh of page changes.
+struct TextInsertionFixture : MainFrameFixture
+{
+    void SetUp() override
+    {
+        MainFrameFixture::SetUp();
+        previousResources = CAppContext::Get().GetResourcesFolder();
+        CAppContext::Get().SetResourcesFolder(CORVELA_RESOURCES_DIR);
+        index = document->FindPageByName("index");
+        text = new CWebText();
+        text->m_ResponsiveText = true; // a text whose words the user edits
+        text->SetText(0, "Old words");
+        document->AddObjectToPage(index, text, false);
+        shape = new CWebShape();
+        document->AddObjectToPage(index, shape, false);
+        index->m_page.SaveUndoState();
+        document->Modify(false);
+    }
+    void TearDown() override
+    {
+        CAppContext::Get().SetResourcesFolder(previousResources);
+        MainFrameFixture::TearDown();
+    }
+    // The canvas's in-place editor, as the canvas shows it.
+    wxRichTextCtrl* OpenEditor(const wxString& value)
+    {
+        auto* editor = new wxRichTextCtrl(frame->m_canvas, wxID_ANY, value, wxDefaultPosition, wxSize(300, 200));
+        editor->SetInsertionPointEnd();
+        return editor;
+    }
+    wxString previousResources;
+    CTessaraPageItem* index = nullptr;
+    CWebText* text = nullptr;
+    CWebShape* shape = nullptr;
+};
+
+TEST_F(TextInsertionFixture, placeholder_goes_into_the_selected_texts_as_one_undo_step)
+{
+    frame->GetView()->GetSelection().Append(shape);
+    frame->GetView()->GetSelection().Append(text);
+    const size_t steps = index->m_page.GetUndoCount();
+    Command(12331); // two paragraphs
+    const wxString two = GetLoremIpsumParagraphs(12331);
+    ASSERT_FALSE(two.empty());
+    wxString expected = two;
+    expected.Replace("\r\n", "\n");
+    EXPECT_EQ(text->GetText(0, 1), expected);
+    EXPECT_TRUE(document->IsModified());
+    EXPECT_EQ(index->m_page.GetUndoCount(), steps + 1);
+
+    // Without placeholder text nothing changes and no step is recorded.
+    CAppContext::Get().SetResourcesFolder(home.Folder().Path());
+    document->Modify(false);
+    Command(12330);
+    EXPECT_EQ(text->GetText(0, 1), expected);
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_EQ(index->m_page.GetUndoCount(), steps + 1);
+}
+
+TEST_F(TextInsertionFixture, characters_and_symbols_go_only_into_the_shown_editor)
+{
+    frame->GetView()->GetSelection().Append(text);
+    // No editor: nothing happens.
+    frame->InsertCharacter(wxUniChar(0x20AC));
+    Command(12197);
+    EXPECT_EQ(text->GetText(0, 1), "Old words");
+
+    wxRichTextCtrl* editor = OpenEditor("Price ");
+    frame->InsertCharacter(wxUniChar(0x20AC));
+    EXPECT_EQ(editor->GetValue(), wxString("Price ") + wxUniChar(0x20AC));
+
+    // Placeholder text goes into the editor, not into the selected object.
+    Command(12340);
+    EXPECT_TRUE(editor->GetValue().StartsWith(wxString("Price ") + wxUniChar(0x20AC) + "Lorem ipsum"));
+    EXPECT_EQ(text->GetText(0, 1), "Old words");
+
+    editor->SetValue("x");
+    editor->SetInsertionPointEnd();
+    struct Case
+    {
+        int answer;
+        const char* expected;
+    };
+    for (const Case c : {Case{wxID_CANCEL, "x"}, Case{wxID_OK, "x\xCE\xA9"}})
+    {
+        frame->showSymbolPicker = [&c](wxSymbolPickerDialog& picker)
+        {
+            EXPECT_EQ(picker.GetTitle(), "Symbols");
+            picker.SetSymbol(wxString::FromUTF8("\xCE\xA9"));
+            picker.SetFontName("DejaVu Sans");
+            return c.answer;
+        };
+        Command(12197);
+        EXPECT_EQ(editor->GetValue(), wxString::FromUTF8(c.expected)) << c.answer;
+    }
+    wxRichTextAttr style;
+    ASSERT_TRUE(editor->GetStyle(1, style));
+    EXPECT_EQ(style.GetFontFaceName(), "DejaVu Sans");
+
+    // A hidden editor is a closed one.
+    editor->Hide();
+    frame->InsertCharacter(wxUniChar(0x00A9));
+    EXPECT_EQ(editor->GetValue(), wxString::FromUTF8("x\xCE\xA9"));
+}
+
+TEST_F(MainFrameFixture, tool_menu_drops_down_below_its_tool_drawn_pressed)
+{
+    auto* bar = new wxAuiToolBar(frame, wxID_ANY, wxPoint(40, 30), wxDefaultSize, wxAUI_TB_DEFAULT_STYLE);
+    bar->AddTool(16267, "AI", wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, wxSize(16, 16)));
+    bar->SetToolDropDown(16267, true);
+    bar->Realize();
+    frame->Show();
+
+    int shown = 0;
+    frame->popupToolMenu = [&](wxMenu& menu, const wxPoint& anchor)
+    {
+        ++shown;
+        EXPECT_TRUE(bar->GetToolSticky(16267));
+        EXPECT_NE(menu.FindItem(16259), nullptr); // Prompt Manager...
+        const wxRect tool = bar->GetToolRect(16267);
+        EXPECT_EQ(frame->ClientToScreen(anchor), bar->ClientToScreen(wxPoint(tool.x, tool.GetBottom())));
+    };
+    for (bool arrow : {false, true})
+    {
+        wxAuiToolBarEvent event(wxEVT_AUITOOLBAR_TOOL_DROPDOWN, 16267);
+        event.SetEventObject(bar);
+        event.SetToolId(16267);
+        event.SetDropDownClicked(arrow);
+        bar->GetEventHandler()->ProcessEvent(event);
+    }
+    EXPECT_EQ(shown, 1); // the tool itself was clicked first: no menu
+    EXPECT_FALSE(bar->GetToolSticky(16267));
+}
+
+TEST_F(MainFrameFixture, page_html_shows_the_selected_page_or_the_current_one_but_no_folder)
+{
+    Select("");
+    Command(CSiteManagerDlg::ID_NEW_FOLDER);
+    Select("");
+    Command(12015); // page1, now current
+    std::vector<wxString> shown;
+    CApplicationDialogs::Get().pageHtml = [&shown](wxWindow*, CTessaraPage& page)
+    {
+        EXPECT_NE(page.m_document, nullptr);
+        shown.push_back(page.m_pageItem->m_name);
+    };
+    Select("index");
+    Command(12175);
+    Select("folder1"); // a folder shows nothing and keeps index current
+    Command(12175);
+    Select("");
+    Command(12175); // the root: the current page
+    CApplicationDialogs::Get().pageHtml = nullptr;
+    EXPECT_EQ(shown, (std::vector<wxString>{"index", "index"}));
+}
+
+TEST_F(MainFrameFixture, page_changes_refresh_the_object_manager)
+{
+    int refreshes = 0;
+    CAppContext::Get().SetObjectManagerRefresher([&refreshes](bool forced) { refreshes += forced ? 1 : 100; });
+    Select("");
+    Command(12015);
+    EXPECT_GE(refreshes, 1);
+    refreshes = 0;
+    frame->SelectCurrentPageInSiteManager();
+    EXPECT_EQ(refreshes, 1);
+    refreshes = 0;
+    Select("page1");
+    Command(12017);
+    EXPECT_GE(refreshes, 1);
+    CAppContext::Get().SetObjectManagerRefresher(nullptr);
+}
+
+TEST_F(MainFrameFixture, clone_of_a_name_with_an_overlong_number_keeps_the_default_name)
+{
+    Select("index");
+    ASSERT_TRUE(frame->m_siteManager->ApplyName(Item("index"), "p123456789012345678901234"));
+    Select("p123456789012345678901234");
+    Command(12020);
+    EXPECT_EQ(SiteOutline(), "p123456789012345678901234,page1");
+}
+// --- end SHELL3
 
 // The pane layout is written under "/State" when the frame goes and read
 // back by the next frame.

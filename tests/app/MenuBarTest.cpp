@@ -301,11 +301,10 @@ TEST_F(FrameFixture, accelerators_reach_their_command_exactly_once)
 TEST_F(FrameFixture, language_switch_relabels_and_keeps_the_recent_files_safe)
 {
     CAppContext::Get().SetResourcesFolder(DataFolder);
-    wxAuiToolBar* toolBar = new wxAuiToolBar(frame, wxID_ANY);
-    toolBar->AddTool(12155, GetToolbarCommandLabel(12155), wxNullBitmap);
-    toolBar->Realize();
-    frame->m_mainToolBar = toolBar;
-    frame->m_auiManager.AddPane(toolBar, wxAuiPaneInfo().Name("ToolbarMain").ToolbarPane().Top());
+    // The frame's own main toolbar (changed by SHELL1: the frame makes it).
+    wxAuiToolBar* toolBar = frame->m_mainToolBar;
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_NE(toolBar->FindTool(12155), nullptr);
     // The frame has its Site Manager pane from the start.
     ASSERT_TRUE(frame->m_auiManager.GetPane("SiteManager").IsOk());
     frame->m_auiManager.Update();

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/dir.h>
 #include <wx/docview.h>
 #include <wx/filename.h>
 #include <wx/textfile.h>
@@ -182,6 +183,68 @@ TEST_F(ProjectFilesFixture, site_from_unreadable_template_reports_failure_and_wr
     auto* document = wxDynamicCast(manager->GetCurrentDocument(), CTessaraDoc);
     ASSERT_NE(document, nullptr);
     EXPECT_NE(document->GetFilename(), target);
+}
+
+TEST_F(ProjectFilesFixture, site_from_a_description_reports_failure_and_stays_unsaved)
+{
+    struct Case
+    {
+        const char* name;
+        bool registered;
+        bool succeeds;
+        bool created;
+        const char* message; // null: any non-empty message
+    };
+    const Case cases[] = {
+        {"no AI service", false, false, false, nullptr},
+        {"request failed", true, false, false, "The AI service did not answer."},
+        {"pages built", true, true, true, ""},
+    };
+    for (const Case& row : cases)
+    {
+        TearDown();
+        SetUp();
+        wxString askedFor, image;
+        if (row.registered)
+            SetWebsiteGenerator(
+                [&](CTessaraDoc& site, const wxString& description, const wxString& imagePath, wxString& message)
+                {
+                    askedFor = description;
+                    image = imagePath;
+                    if (!row.succeeds)
+                    {
+                        message = "The AI service did not answer.";
+                        return false;
+                    }
+                    site.AddPage("about");
+                    return true;
+                });
+        else
+            SetWebsiteGenerator(nullptr);
+        wxString message;
+        EXPECT_EQ(CreateWebsiteWithAI(manager.get(), "A bakery in Lyon", sites.File("logo.png"), message), row.created)
+            << row.name;
+        if (row.message)
+            EXPECT_EQ(message, row.message) << row.name;
+        else
+            EXPECT_FALSE(message.empty()) << row.name;
+        if (row.registered)
+        {
+            EXPECT_EQ(askedFor, "A bakery in Lyon") << row.name;
+            EXPECT_EQ(image, sites.File("logo.png")) << row.name;
+        }
+        // One new site under the framework's default name, never saved.
+        ASSERT_EQ(manager->GetDocumentsVector().size(), 1u) << row.name;
+        auto* document = wxDynamicCast(manager->GetCurrentDocument(), CTessaraDoc);
+        ASSERT_NE(document, nullptr) << row.name;
+        EXPECT_FALSE(document->GetDocumentSaved()) << row.name;
+        EXPECT_FALSE(wxFileName(document->GetFilename()).IsAbsolute()) << document->GetFilename();
+        EXPECT_EQ(document->FindPageByName("about") != nullptr, row.created) << row.name;
+    }
+    SetWebsiteGenerator(nullptr);
+    wxDir folder(sites.Path());
+    wxString any;
+    EXPECT_FALSE(folder.GetFirst(&any, "*.cvl")) << any;
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "output/HtmlGenerator.h"
 #include "tests/output/WorkFolderEnvironment.h"
 #include "tests/support/LocalHttpServer.h"
-#include "tests/support/LoopbackListener.h"
+#include "tests/support/LocalHttpsServer.h"
 #include "tests/support/ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,175 +13,30 @@
 #include <wx/filename.h>
 #include <wx/utils.h>
 
-#include <openssl/ssl.h>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <map>
-#include <mutex>
+#include <algorithm>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace
 {
 
-// An https server on 127.0.0.1 with a certificate made by the openssl tool
-// for this run. It answers from a table of targets and records each request
-// with its user agent.
-class TlsFontServer
+// An answer of the test server; woffBody, when set, goes to the browser
+// that is given WOFF fonts.
+LocalHttpsServer::Response Reply(int status, const std::string& body, const std::string& location = std::string(),
+                                 const std::string& woffBody = std::string())
 {
-public:
-    struct Response
+    LocalHttpsServer::Response response;
+    response.status = status;
+    response.body = body;
+    response.location = location;
+    if (!woffBody.empty())
     {
-        int status = 200;
-        std::string body;
-        std::string location; // a redirect target
-        std::string woffBody; // the answer to the WOFF browser, when set
-    };
-
-    explicit TlsFontServer(const wxString& folder)
-    {
-        m_certFile = folder + "/cert.pem";
-        const wxString keyFile = folder + "/key.pem";
-        const std::string key(keyFile.utf8_str()), cert(m_certFile.utf8_str());
-        const char* const argv[] = {"openssl",
-                                    "req",
-                                    "-x509",
-                                    "-newkey",
-                                    "ec",
-                                    "-pkeyopt",
-                                    "ec_paramgen_curve:P-256",
-                                    "-nodes",
-                                    "-days",
-                                    "1",
-                                    "-subj",
-                                    "/CN=127.0.0.1",
-                                    "-addext",
-                                    "subjectAltName=IP:127.0.0.1",
-                                    "-keyout",
-                                    key.c_str(),
-                                    "-out",
-                                    cert.c_str(),
-                                    nullptr};
-        m_ready = wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE | wxEXEC_HIDE_CONSOLE) == 0;
-        m_ctx = SSL_CTX_new(TLS_server_method());
-        m_ready = m_ready && SSL_CTX_use_certificate_file(m_ctx, m_certFile.fn_str(), SSL_FILETYPE_PEM) == 1 &&
-                  SSL_CTX_use_PrivateKey_file(m_ctx, keyFile.fn_str(), SSL_FILETYPE_PEM) == 1;
-
-        m_listener = OpenLoopbackListener(m_port);
-        m_thread = std::thread([this] { Run(); });
+        response.agentMarker = "rv:27.0";
+        response.agentBody = woffBody;
     }
-
-    ~TlsFontServer()
-    {
-        m_stopping = true;
-        ::shutdown(m_listener, SHUT_RDWR);
-        ::close(m_listener);
-        m_thread.join();
-        SSL_CTX_free(m_ctx);
-    }
-
-    bool IsReady() const { return m_ready; }
-    const wxString& CertificateFile() const { return m_certFile; }
-    std::string Host() const { return "127.0.0.1:" + std::to_string(m_port); }
-    std::string Url(const std::string& path) const { return "https://" + Host() + path; }
-
-    void Serve(const std::string& target, const Response& response)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_responses[target] = response;
-    }
-
-    // "target|user agent" of every request.
-    std::vector<std::string> Requests() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_requests;
-    }
-
-    bool WasAsked(const std::string& target) const
-    {
-        for (const std::string& request : Requests())
-            if (request.compare(0, target.size() + 1, target + "|") == 0)
-                return true;
-        return false;
-    }
-
-private:
-    void Run()
-    {
-        while (!m_stopping)
-        {
-            const int connection = ::accept(m_listener, nullptr, nullptr);
-            if (connection < 0)
-                break;
-            SSL* ssl = SSL_new(m_ctx);
-            SSL_set_fd(ssl, connection);
-            if (SSL_accept(ssl) == 1)
-                Answer(ssl);
-            SSL_free(ssl);
-            ::close(connection);
-        }
-    }
-
-    void Answer(SSL* ssl)
-    {
-        std::string request;
-        char buffer[4096];
-        while (request.find("\r\n\r\n") == std::string::npos && request.size() < 65536)
-        {
-            const int got = SSL_read(ssl, buffer, sizeof buffer);
-            if (got <= 0)
-                return;
-            request.append(buffer, size_t(got));
-        }
-        const size_t first = request.find(' ');
-        const size_t second = request.find(' ', first + 1);
-        if (first == std::string::npos || second == std::string::npos)
-            return;
-        const std::string target = request.substr(first + 1, second - first - 1);
-        std::string agent;
-        const size_t at = request.find("\r\nUser-Agent: ");
-        if (at != std::string::npos)
-            agent = request.substr(at + 14, request.find("\r\n", at + 14) - at - 14);
-
-        Response response{404, "not found", "", ""};
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_requests.push_back(target + "|" + agent);
-            const auto found = m_responses.find(target);
-            if (found != m_responses.end())
-                response = found->second;
-        }
-        const std::string& body = (!response.woffBody.empty() && agent.find("rv:27.0") != std::string::npos)
-                                      ? response.woffBody
-                                      : response.body;
-        std::string answer = "HTTP/1.1 " + std::to_string(response.status) +
-                             " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n";
-        if (!response.location.empty())
-            answer += "Location: " + response.location + "\r\n";
-        answer += "\r\n" + body;
-        SSL_write(ssl, answer.data(), int(answer.size()));
-        SSL_shutdown(ssl);
-    }
-
-    wxString m_certFile;
-    bool m_ready = false;
-    SSL_CTX* m_ctx = nullptr;
-    int m_listener = -1;
-    int m_port = 0;
-    std::thread m_thread;
-    std::atomic<bool> m_stopping{false};
-    mutable std::mutex m_mutex;
-    std::map<std::string, Response> m_responses;
-    std::vector<std::string> m_requests;
-};
+    return response;
+}
 
 const std::string Woff2Bytes = std::string("wOF2") + std::string(300, '\x02');
 const std::string WoffBytes = std::string("wOFF") + std::string(200, '\x01');
@@ -238,31 +93,32 @@ protected:
     void ServeMixedCss()
     {
         const std::string css =
-            "/* latin */\n" + FontFace("400", "normal", "url(" + m_server.Url("/s/a1b2.woff2") + ") format('woff2')") +
-            FontFace("700", "normal", "url(" + m_server.Url("/s/c3d4.woff") + ") format('woff')") +
-            FontFace("300", "normal", "url(" + m_server.Url("/s/e5f6.ttf") + ") format('truetype')") +
+            "/* latin */\n" +
+            FontFace("400", "normal", "url(" + m_server.UrlUtf8("/s/a1b2.woff2") + ") format('woff2')") +
+            FontFace("700", "normal", "url(" + m_server.UrlUtf8("/s/c3d4.woff") + ") format('woff')") +
+            FontFace("300", "normal", "url(" + m_server.UrlUtf8("/s/e5f6.ttf") + ") format('truetype')") +
             FontFace("500", "normal", "url(" + m_plain.Base() + "/s/a1b2.woff2) format('woff2')") +
             FontFace("600", "normal", "url(../../../../escaped.woff2) format('woff2')") +
-            FontFace("800", "normal", "url(" + m_server.Url("/s/redirect.woff2") + ") format('woff2')") +
-            FontFace("900", "normal", "url(" + m_server.Url("/s/page.woff2") + ") format('woff2')") +
-            FontFace("400", "italic", "url(" + m_server.Url("/s/g7h8.woff2") + ") format('woff2')");
-        m_server.Serve(Query, {200, css, "", ""});
-        m_server.Serve("/s/a1b2.woff2", {200, Woff2Bytes, "", ""});
-        m_server.Serve("/s/c3d4.woff", {200, WoffBytes, "", ""});
-        m_server.Serve("/s/e5f6.ttf", {200, "\x00\x01\x00\x00 a truetype font", "", ""});
+            FontFace("800", "normal", "url(" + m_server.UrlUtf8("/s/redirect.woff2") + ") format('woff2')") +
+            FontFace("900", "normal", "url(" + m_server.UrlUtf8("/s/page.woff2") + ") format('woff2')") +
+            FontFace("400", "italic", "url(" + m_server.UrlUtf8("/s/g7h8.woff2") + ") format('woff2')");
+        m_server.Serve(Query, Reply(200, css));
+        m_server.Serve("/s/a1b2.woff2", Reply(200, Woff2Bytes));
+        m_server.Serve("/s/c3d4.woff", Reply(200, WoffBytes));
+        m_server.Serve("/s/e5f6.ttf", Reply(200, "\x00\x01\x00\x00 a truetype font"));
         // A plain-http server that would hand out a valid font.
         m_plain.Serve("/s/a1b2.woff2", Woff2Bytes);
-        m_server.Serve("/s/redirect.woff2", {302, "", m_plain.Base() + "/s/a1b2.woff2", ""});
-        m_server.Serve("/s/page.woff2", {200, "<html>not a font</html>", "", ""});
-        m_server.Serve("/s/g7h8.woff2", {200, ItalicBytes, "", ""});
+        m_server.Serve("/s/redirect.woff2", Reply(302, "", m_plain.Base() + "/s/a1b2.woff2"));
+        m_server.Serve("/s/page.woff2", Reply(200, "<html>not a font</html>"));
+        m_server.Serve("/s/g7h8.woff2", Reply(200, ItalicBytes));
     }
 
-    wxString Address() const { return wxString::FromUTF8(m_server.Url(Query)); }
+    wxString Address() const { return m_server.Url(Query); }
     wxString Cached(const wxString& name) const { return m_cache + "/" + name; }
 
     const std::string Query = "/css?family=Test+Font:400,700";
     ScratchFolder m_scratch;
-    TlsFontServer m_server;
+    LocalHttpsServer m_server;
     LocalHttpServer m_plain;
     wxString m_oldUserData;
     wxString m_cache;
@@ -274,7 +130,7 @@ TEST_F(GoogleFontDownloadTest, SavesOnlyHttpsWoffFontsUnderNamesMadeByTheProgram
 {
     ServeMixedCss();
     CHtmlGenerator generator;
-    generator.m_googleFontsCaFile = m_server.CertificateFile();
+    generator.m_googleFontsCaFile = m_server.CaFile();
     generator.DownloadGoogleFont("Test+Font", Address(), true);
 
     // The cache holds the CSS and the three accepted fonts, each under the
@@ -293,9 +149,7 @@ TEST_F(GoogleFontDownloadTest, SavesOnlyHttpsWoffFontsUnderNamesMadeByTheProgram
     EXPECT_TRUE(m_server.WasAsked("/s/redirect.woff2"));
     EXPECT_EQ(m_plain.RequestCount(), 0u);
     const std::vector<std::string> requests = m_server.Requests();
-    EXPECT_EQ(std::count_if(requests.begin(), requests.end(),
-                            [](const std::string& r) { return r.rfind("/s/a1b2.woff2|", 0) == 0; }),
-              1);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), "/s/a1b2.woff2"), 1);
 
     // The web-font entries that become the page's @font-face rules point at
     // the saved files; italic and normal of one weight stay apart, and each
@@ -306,29 +160,32 @@ TEST_F(GoogleFontDownloadTest, SavesOnlyHttpsWoffFontsUnderNamesMadeByTheProgram
                                      "Test Font|||||" + Cached("Test-Font-Italic.woff2") + "|400|italic"}));
 
     // The service saw the WOFF2 browser.
-    ASSERT_FALSE(m_server.Requests().empty());
-    EXPECT_EQ(m_server.Requests().front(),
-              Query + "|Mozilla/5.0 (Windows NT 6.3; rv:39.0) Gecko/20100101 Firefox/39.0");
+    ASSERT_FALSE(m_server.RequestLog().empty());
+    EXPECT_EQ(m_server.RequestLog().front().path, Query);
+    EXPECT_EQ(m_server.RequestLog().front().userAgent,
+              "Mozilla/5.0 (Windows NT 6.3; rv:39.0) Gecko/20100101 Firefox/39.0");
 }
 
 TEST_F(GoogleFontDownloadTest, WoffThenWoff2CallsFillOneEntryPerWeightAndStayCached)
 {
-    const std::string woff2Css = FontFace("400", "normal", "url(" + m_server.Url("/s/r2.woff2") + ") format('woff2')") +
-                                 FontFace("100", "normal", "url(" + m_server.Url("/s/t2.woff2") + ") format('woff2')");
-    const std::string woffCss = FontFace("400", "normal", "url(" + m_server.Url("/s/r1.woff") + ") format('woff')") +
-                                FontFace("100", "normal", "url(" + m_server.Url("/s/t1.woff") + ") format('woff')");
-    m_server.Serve(Query, {200, woff2Css, "", woffCss});
+    const std::string woff2Css =
+        FontFace("400", "normal", "url(" + m_server.UrlUtf8("/s/r2.woff2") + ") format('woff2')") +
+        FontFace("100", "normal", "url(" + m_server.UrlUtf8("/s/t2.woff2") + ") format('woff2')");
+    const std::string woffCss =
+        FontFace("400", "normal", "url(" + m_server.UrlUtf8("/s/r1.woff") + ") format('woff')") +
+        FontFace("100", "normal", "url(" + m_server.UrlUtf8("/s/t1.woff") + ") format('woff')");
+    m_server.Serve(Query, Reply(200, woff2Css, "", woffCss));
     for (const char* path : {"/s/r1.woff", "/s/t1.woff"})
-        m_server.Serve(path, {200, WoffBytes, "", ""});
+        m_server.Serve(path, Reply(200, WoffBytes));
     for (const char* path : {"/s/r2.woff2", "/s/t2.woff2"})
-        m_server.Serve(path, {200, Woff2Bytes, "", ""});
+        m_server.Serve(path, Reply(200, Woff2Bytes));
 
     const std::vector<wxString> expected{
         "Test Font||||" + Cached("Test-Font.woff") + "|" + Cached("Test-Font.woff2") + "|400",
         "Test Font||||" + Cached("Test-Font-Thin.woff") + "|" + Cached("Test-Font-Thin.woff2") + "|100"};
     {
         CHtmlGenerator generator;
-        generator.m_googleFontsCaFile = m_server.CertificateFile();
+        generator.m_googleFontsCaFile = m_server.CaFile();
         generator.DownloadGoogleFont("Test+Font", Address(), false);
         generator.DownloadGoogleFont("Test+Font", Address(), true);
         EXPECT_EQ(Entries(generator.m_fontFaceEntries), expected);
@@ -340,7 +197,7 @@ TEST_F(GoogleFontDownloadTest, WoffThenWoff2CallsFillOneEntryPerWeightAndStayCac
 
     // The next generation finds everything in the cache.
     CHtmlGenerator again;
-    again.m_googleFontsCaFile = m_server.CertificateFile();
+    again.m_googleFontsCaFile = m_server.CaFile();
     again.DownloadGoogleFont("Test+Font", Address(), false);
     again.DownloadGoogleFont("Test+Font", Address(), true);
     EXPECT_EQ(Entries(again.m_fontFaceEntries), expected);
@@ -356,7 +213,7 @@ TEST_F(GoogleFontDownloadTest, UntrustedCertificateOrPlainHttpFetchesNothing)
     // A plain-http service address is refused before any request.
     wxString plain = Address();
     plain.Replace("https://", "http://");
-    generator.m_googleFontsCaFile = m_server.CertificateFile();
+    generator.m_googleFontsCaFile = m_server.CaFile();
     generator.DownloadGoogleFont("Other+Font", plain, false);
 
     EXPECT_TRUE(generator.m_fontFaceEntries.empty());

@@ -2,7 +2,8 @@
 // certificate authority made for the test run (openssl), so that https
 // downloads can be tested with verification on and no network. It answers
 // each request from a table of paths (404 for others), closes every
-// connection after one answer and records the requested paths.
+// connection after one answer and records each request's method, path and
+// user agent.
 #pragma once
 
 #include "tests/support/LoopbackListener.h"
@@ -26,6 +27,24 @@
 class LocalHttpsServer
 {
 public:
+    struct Response
+    {
+        int status = 200;
+        std::string body;
+        // A redirect target, sent as the Location header when not empty.
+        std::string location;
+        // Sent instead of body to a client whose user agent contains
+        // agentMarker (when both are set).
+        std::string agentMarker;
+        std::string agentBody;
+    };
+    struct Request
+    {
+        std::string method;
+        std::string path;
+        std::string userAgent;
+    };
+
     // folder: where the authority, key and certificate files are made.
     explicit LocalHttpsServer(const wxString& folder)
     {
@@ -67,16 +86,39 @@ public:
     {
         return wxString::Format("https://127.0.0.1:%d%s", m_port, wxString::FromUTF8(path));
     }
+    std::string UrlUtf8(const std::string& path) const { return Url(path).utf8_string(); }
     // The body may hold any bytes.
     void Serve(const std::string& path, const std::string& body, int status = 200)
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_responses[path] = {status, body};
+        Response response;
+        response.status = status;
+        response.body = body;
+        Serve(path, response);
     }
+    void Serve(const std::string& path, const Response& response)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_responses[path] = response;
+    }
+    // The requested paths, in order.
     std::vector<std::string> Requests() const
+    {
+        std::vector<std::string> paths;
+        for (const Request& request : RequestLog())
+            paths.push_back(request.path);
+        return paths;
+    }
+    std::vector<Request> RequestLog() const
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_requests;
+    }
+    bool WasAsked(const std::string& path) const
+    {
+        for (const Request& request : RequestLog())
+            if (request.path == path)
+                return true;
+        return false;
     }
 
 private:
@@ -117,18 +159,31 @@ private:
                 return;
             request.append(buffer, size_t(got));
         }
-        const size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find(' ', start) - start);
-        std::pair<int, std::string> response{404, "not found"};
+        const size_t first = request.find(' ');
+        const size_t second = first == std::string::npos ? first : request.find(' ', first + 1);
+        if (second == std::string::npos)
+            return;
+        Request asked{request.substr(0, first), request.substr(first + 1, second - first - 1), std::string()};
+        const size_t agentAt = request.find("\r\nUser-Agent: ");
+        if (agentAt != std::string::npos)
+            asked.userAgent = request.substr(agentAt + 14, request.find("\r\n", agentAt + 14) - agentAt - 14);
+        Response response;
+        response.status = 404;
+        response.body = "not found";
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_requests.push_back(path);
-            if (auto found = m_responses.find(path); found != m_responses.end())
+            m_requests.push_back(asked);
+            if (auto found = m_responses.find(asked.path); found != m_responses.end())
                 response = found->second;
         }
-        const std::string answer = "HTTP/1.1 " + std::to_string(response.first) +
-                                   " X\r\nContent-Length: " + std::to_string(response.second.size()) +
-                                   "\r\nConnection: close\r\n\r\n" + response.second;
+        const bool forAgent =
+            !response.agentMarker.empty() && asked.userAgent.find(response.agentMarker) != std::string::npos;
+        const std::string& body = forAgent ? response.agentBody : response.body;
+        std::string answer = "HTTP/1.1 " + std::to_string(response.status) +
+                             " X\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n";
+        if (!response.location.empty())
+            answer += "Location: " + response.location + "\r\n";
+        answer += "\r\n" + body;
         size_t sent = 0;
         while (sent < answer.size())
         {
@@ -148,6 +203,6 @@ private:
     std::thread m_thread;
     std::atomic<bool> m_stopping{false};
     mutable std::mutex m_mutex;
-    std::map<std::string, std::pair<int, std::string>> m_responses;
-    std::vector<std::string> m_requests;
+    std::map<std::string, Response> m_responses;
+    std::vector<Request> m_requests;
 };
