@@ -118,7 +118,7 @@ bool CWebText::Serialize(wxSerialize& archive)
         for (const auto& entry : m_BreakpointFonts)
             archive << entry.first << entry.second;
         archive << m_ResponsiveFontName << m_ResponsiveFontSize << m_ResponsiveText;
-        return true;
+        return archive.IsOk();
     }
 
     m_Buffer.SetBasicStyle(MakeDefaultAttributes(GetPageDefaultFont()));
@@ -185,7 +185,7 @@ bool CWebText::Serialize(wxSerialize& archive)
     if (m_ResponsiveText)
         m_hideGeneralUseTheme = false;
     m_Buffer.Invalidate(wxRICHTEXT_ALL);
-    return true;
+    return archive.IsOk();
 }
 
 void CWebText::CopyTextFields(CWebText* source, CWebText* target)

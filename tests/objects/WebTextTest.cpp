@@ -256,6 +256,19 @@ TEST_F(WebTextTest, old_records_read_through_their_version_gates)
     }
 }
 
+TEST_F(WebTextTest, a_record_cut_short_reads_as_a_failure)
+{
+    const std::string bytes = OldRecord(450, false, SampleXml(wxS("Old words")));
+    for (size_t keep : {bytes.size() / 2, bytes.size() - 12})
+    {
+        CWebText read;
+        wxMemoryInputStream stream(bytes.data(), keep);
+        wxSerialize archive(stream);
+        archive.SetFileVersion(450);
+        EXPECT_FALSE(read.Serialize(archive)) << keep << " of " << bytes.size() << " bytes";
+    }
+}
+
 TEST_F(WebTextTest, the_legacy_plain_string_form_loads_and_is_saved_in_the_normal_form)
 {
     const wxString xml = SampleXml(wxS("Say &quot;hi&quot; &amp; bye"));
