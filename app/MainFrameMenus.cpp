@@ -5,6 +5,7 @@
 #include "app/Symbols.h"
 #include "app/TessaraApp.h"
 #include "core/LanguageID.h"
+#include "editor/InPlaceEditMenu.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/intl.h>
@@ -75,13 +76,7 @@ wxMenu* CreateAITextMenu(const wxArrayString& prompts)
 
 wxMenu* CreateChangeCaseMenu()
 {
-    auto* menu = new wxMenu();
-    menu->Append(12700, _("&Sentence case"), _("Sentence case"));
-    menu->Append(12701, _("&lowercase"), _("Lowercase"));
-    menu->Append(12702, _("&UPPERCASE"), _("Uppercase"));
-    menu->Append(12704, _("&Capitalize Each Word"), _("Title case"));
-    menu->Append(12706, _("&tOGGLE cASE"), _("Toggle case"));
-    return menu;
+    return CInPlaceEditMenu::CreateChangeCaseMenu();
 }
 
 // ---------------------------------------------------------------------------

@@ -6,12 +6,11 @@
 // "left".
 #include "app/MainFrame.h"
 
+#include "app/ContextToolbars.h"
 #include "document/TessaraPageItem.h"
 #include "editor/TessaraCanvas.h"
 #include "editor/TessaraView.h"
 #include "objects/TessaraObject.h"
-#include "objects/images/WebImage.h"
-#include "objects/layout/WebLayoutGridPro.h"
 
 #include <wx/propgrid/manager.h>
 
@@ -31,21 +30,6 @@ void UpdateChildIntProperty(wxPropertyGridPage* page, wxPGProperty* parent, cons
         page->SetPropertyValue(child, IntToVariant(value));
 }
 
-// The context toolbar that the inspected object asks for: 2 layout grid,
-// 1 image, 0 Format.
-int ContextToolbarOf(CTessaraObject* object)
-{
-    if (wxDynamicCast(object, CWebLayoutGridPro))
-        return 2;
-    if (wxDynamicCast(object, CWebImage))
-        return 1;
-    return 0;
-}
-
-} // namespace
-
-namespace
-{
 wxPropertyGridPage* PropertiesPage(wxPropertyGridManager* manager)
 {
     if (!manager)
@@ -85,7 +69,7 @@ void CMainFrame::UpdatePropertyInspector(CTessaraView* view)
             page->Clear();
             m_propertyGrid->SelectPage(page);
             first->CreateProperties(m_propertyGrid->GetGrid());
-            ShowContextToolbar(ContextToolbarOf(first));
+            ShowContextToolbar(GetContextToolbarCode(first));
         }
         m_propertyGrid->SetDescription(wxString(), wxString());
         m_propertyGrid->Thaw();

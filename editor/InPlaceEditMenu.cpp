@@ -24,17 +24,6 @@ void AppendWithHelp(wxMenu* menu, int id, const wxString& label)
     menu->Append(id, label, help);
 }
 
-wxMenu* CreateChangeCaseMenu()
-{
-    wxMenu* menu = new wxMenu;
-    menu->Append(12700, _("&Sentence case"), _("Sentence case"));
-    menu->Append(12701, _("&lowercase"), _("Lowercase"));
-    menu->Append(12702, _("&UPPERCASE"), _("Uppercase"));
-    menu->Append(12704, _("&Capitalize Each Word"), _("Title case"));
-    menu->Append(12706, _("&tOGGLE cASE"), _("Toggle case"));
-    return menu;
-}
-
 wxMenu* CreateLineSpacingMenu()
 {
     static const Entry values[] = {{12282, "0.2"}, {12283, "0.4"}, {12284, "0.6"}, {12285, "0.8"},
@@ -151,7 +140,7 @@ wxMenu* CInPlaceEditMenu::Create(CTessaraDoc* document)
     AppendWithHelp(menu, 12277, _("Decrease Indent"));
     AppendWithHelp(menu, 12276, _("Increase Indent"));
     menu->AppendSeparator();
-    menu->AppendSubMenu(CreateChangeCaseMenu(), _("Change Case"));
+    menu->AppendSubMenu(CInPlaceEditMenu::CreateChangeCaseMenu(), _("Change Case"));
     menu->AppendSubMenu(CreateLineSpacingMenu(), _("Line Spacing"));
     menu->AppendSeparator();
     AppendWithHelp(menu, 12170, _("Text Color..."));
@@ -173,5 +162,16 @@ wxMenu* CInPlaceEditMenu::Create(CTessaraDoc* document)
     menu->AppendSeparator();
     menu->Append(12278, _("Remove List Style"));
     menu->Append(12204, _("Re&move Formatting"));
+    return menu;
+}
+
+wxMenu* CInPlaceEditMenu::CreateChangeCaseMenu()
+{
+    wxMenu* menu = new wxMenu;
+    menu->Append(12700, _("&Sentence case"), _("Sentence case"));
+    menu->Append(12701, _("&lowercase"), _("Lowercase"));
+    menu->Append(12702, _("&UPPERCASE"), _("Uppercase"));
+    menu->Append(12704, _("&Capitalize Each Word"), _("Title case"));
+    menu->Append(12706, _("&tOGGLE cASE"), _("Toggle case"));
     return menu;
 }

@@ -31,6 +31,8 @@ public:
     // to). Without a document the variable and style submenus hold only
     // their fixed items.
     static wxMenu* Create(CTessaraDoc* document);
+    // The change-case submenu, also dropped down by the toolbar's case tool.
+    static wxMenu* CreateChangeCaseMenu();
 
     // The parts that depend on the document, appended to the submenus.
     static void AppendUserVariables(wxMenu* menu, const wxArrayString& variables);
