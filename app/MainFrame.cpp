@@ -551,7 +551,6 @@ wxBEGIN_EVENT_TABLE(CMainFrame, wxDocParentFrame)
     EVT_UPDATE_UI_RANGE(12109, 12110, CMainFrame::OnUpdatePreviewScope)
     EVT_MENU(12177, CMainFrame::OnPublish)
     EVT_UPDATE_UI(12177, CMainFrame::OnUpdateNeedsDocument)
-    EVT_PG_CHANGED(CMainFrame::ID_PROPERTY_GRID, CMainFrame::OnPropertyGridChanged)
     // --- added by SHELL1: pane toggles, view options, the Format toolbar's
     // choices and the idle update.
     EVT_MENU(12174, CMainFrame::OnToggleContextToolbar)

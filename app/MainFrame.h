@@ -165,7 +165,6 @@ private:
     void OnUpdatePreviewScope(wxUpdateUIEvent& event);
     void OnPublish(wxCommandEvent& event);
     void OnUpdateNeedsDocument(wxUpdateUIEvent& event);
-    void OnPropertyGridChanged(wxPropertyGridEvent& event);
 
     wxDECLARE_EVENT_TABLE();
 

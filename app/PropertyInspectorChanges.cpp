@@ -51,12 +51,6 @@ bool IsClearableColour(const wxPGProperty* property)
 
 } // namespace
 
-// The frame's table names the change handler by its older name.
-void CMainFrame::OnPropertyGridChanged(wxPropertyGridEvent& event)
-{
-    OnPropertyChanged(event);
-}
-
 void CMainFrame::OnPropertyChanged(wxPropertyGridEvent& event)
 {
     wxPGProperty* property = event.GetProperty();
