@@ -29,12 +29,14 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/corvela $(ARGS)
 
-# Every test; one virtual display serves the tests that need a window.
+# Every test; one virtual display serves the tests that need a window. It
+# never resets when its last client leaves, so a program starting at that
+# moment cannot lose its connection.
 test: build
 	@if [ -n "$$DISPLAY" ]; then \
 	  ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); \
 	else \
-	  xvfb-run -a -s "-screen 0 1600x1200x24 -dpi 96" ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); \
+	  xvfb-run -a -s "-screen 0 1600x1200x24 -dpi 96 -noreset" ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS); \
 	fi
 
 bench: deps
