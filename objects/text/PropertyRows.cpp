@@ -1,5 +1,6 @@
 #include "objects/text/PropertyRows.h"
 
+#include "objects/TessaraObject.h"
 #include "objects/properties/wxColourPropertyCvx.h"
 
 #include <wx/intl.h>
@@ -55,5 +56,25 @@ void AppendBorderRows(wxPropertyGrid* grid, const wxColour& colour, int radius, 
             AppendWithHelp(grid, new wxIntProperty(_("Border Width"), wxPG_LABEL, width),
                            _("Specifies the width of the border.")),
             0, 99);
+}
+
+bool ApplyBorderRow(CTessaraObject& object, const wxPGProperty* property)
+{
+    const wxString name = property->GetName();
+    const int number = static_cast<int>(property->GetValue().GetLong());
+    if (name == _("Border Color"))
+        object.m_style.BorderColor[0] = ColourValue(property);
+    else if (name == _("Border Style"))
+        object.m_borderStyle = number;
+    else if (name == _("Border Width"))
+        object.m_borderWidth = number;
+    else if (name == _("Border Radius"))
+    {
+        object.m_borderRadius = number;
+        object.ClearShadowCache();
+    }
+    else
+        return false;
+    return true;
 }
 } // namespace PropertyRows

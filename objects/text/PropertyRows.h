@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 class wxPropertyGrid;
+class CTessaraObject;
 
 namespace PropertyRows
 {
@@ -22,4 +23,7 @@ void SetSpin(wxPropertyGrid* grid, wxPGProperty* row, int minimum, int maximum);
 wxColour ColourValue(const wxPGProperty* property);
 // The "Border" category with its colour, radius, style and width rows.
 void AppendBorderRows(wxPropertyGrid* grid, const wxColour& colour, int radius, int style, int width);
+// Applies a changed row of those the object keeps as they are (colour,
+// style, width, radius); false for any other row.
+bool ApplyBorderRow(CTessaraObject& object, const wxPGProperty* property);
 } // namespace PropertyRows

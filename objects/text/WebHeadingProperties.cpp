@@ -148,16 +148,8 @@ bool CWebHeading::OnPropertyChanged(wxPGProperty* property)
     auto asInt = [&value]() { return static_cast<int>(value.GetLong()); };
 
     bool applied = true;
-    if (name == _("Border Color"))
-        s.BorderColor[0] = ColourValue(property);
-    else if (name == _("Border Style"))
-        m_borderStyle = asInt();
-    else if (name == _("Border Width"))
-        m_borderWidth = asInt();
-    else if (name == _("Border Radius"))
+    if (PropertyRows::ApplyBorderRow(*this, property))
     {
-        m_borderRadius = asInt();
-        ClearShadowCache();
     }
     else if (name == _("Background Alpha"))
     {

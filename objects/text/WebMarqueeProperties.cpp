@@ -13,7 +13,6 @@
 
 namespace
 {
-using PropertyRows::ColourValue;
 using PropertyRows::MakeChoices;
 using PropertyRows::SetSpin;
 using PropertyRows::AppendWithHelp;
@@ -69,7 +68,6 @@ bool CWebMarquee::OnPropertyChanged(wxPGProperty* property)
     if (!property)
         return true;
 
-    CTessaraStyle& s = m_style;
     const wxString name = property->GetName();
     const wxVariant value = property->GetValue();
     auto asInt = [&value]() { return static_cast<int>(value.GetLong()); };
@@ -102,16 +100,8 @@ bool CWebMarquee::OnPropertyChanged(wxPGProperty* property)
         m_ScrollAmount = asInt();
     else if (name == _("Scroll Delay"))
         m_ScrollDelay = asInt();
-    else if (name == _("Border Color"))
-        s.BorderColor[0] = ColourValue(property);
-    else if (name == _("Border Style"))
-        m_borderStyle = asInt();
-    else if (name == _("Border Width"))
-        m_borderWidth = asInt();
-    else if (name == _("Border Radius"))
+    else if (PropertyRows::ApplyBorderRow(*this, property))
     {
-        m_borderRadius = asInt();
-        ClearShadowCache();
     }
     else if (name == _("Full Width"))
     {
@@ -122,32 +112,7 @@ bool CWebMarquee::OnPropertyChanged(wxPGProperty* property)
     else if (name == _("Use CSS Animation"))
         m_UseCssAnimation = value.GetBool();
     else if (name.StartsWith(padding))
-    {
-        // The box grows or shrinks with the padding.
-        const int padded = asInt();
-        wxRect rect = m_rect;
-        if (name == padding + _("left"))
-        {
-            rect.width += padded - s.PaddingLeft;
-            s.PaddingLeft = padded;
-        }
-        else if (name == padding + _("top"))
-        {
-            rect.height += padded - s.PaddingTop;
-            s.PaddingTop = padded;
-        }
-        else if (name == padding + _("right"))
-        {
-            rect.width += padded - s.PaddingRight;
-            s.PaddingRight = padded;
-        }
-        else if (name == padding + _("bottom"))
-        {
-            rect.height += padded - s.PaddingBottom;
-            s.PaddingBottom = padded;
-        }
-        SetRect(rect, m_view);
-    }
+        OnPaddingResize(property); // the box grows or shrinks with the padding
     else
         OnShadowPropertyChanged(property);
     return true;

@@ -17,7 +17,6 @@
 namespace
 {
 using PropertyRows::AppendWithHelp;
-using PropertyRows::ColourValue;
 using PropertyRows::MakeChoices;
 using PropertyRows::SetSpin;
 
@@ -136,7 +135,6 @@ bool CWebText::OnPropertyChanged(wxPGProperty* property)
     }
 
     SetPublishPending(true);
-    CTessaraStyle& s = m_style;
     const wxVariant value = property->GetValue();
     auto asInt = [&value]() { return static_cast<int>(value.GetLong()); };
 
@@ -162,10 +160,6 @@ bool CWebText::OnPropertyChanged(wxPGProperty* property)
 
     if (name == _("Overflow"))
         m_Overflow = asInt();
-    else if (name == _("Border Color"))
-        s.BorderColor[0] = ColourValue(property);
-    else if (name == _("Border Style"))
-        m_borderStyle = asInt();
     else if (name == _("Border Width"))
     {
         // The box grows with the border so that the text keeps its room.
@@ -176,10 +170,8 @@ bool CWebText::OnPropertyChanged(wxPGProperty* property)
         m_borderWidth = width;
         SetRect(rect, m_view);
     }
-    else if (name == _("Border Radius"))
+    else if (PropertyRows::ApplyBorderRow(*this, property))
     {
-        m_borderRadius = asInt();
-        ClearShadowCache();
     }
     else if (name == _("Publish as Image"))
     {
