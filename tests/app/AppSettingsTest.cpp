@@ -2,6 +2,7 @@
 // of the file into a real credential store (a private gnome-keyring session).
 #include "app/AppSettings.h"
 #include "core/SettingsStore.h"
+#include "tests/support/InnerRun.h"
 #include "tests/platform/TestServers.h"
 #include "tests/support/ScopedHome.h"
 
@@ -21,12 +22,7 @@ namespace
 const char* const InnerVariable = "CORVELA_SETTINGS_INNER";
 const char* const MarkVariable = "CORVELA_SETTINGS_MARK";
 
-std::string SelfPath()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, size_t(length)) : std::string();
-}
+using innerrun::SelfPath;
 
 bool IsInner()
 {

@@ -5,6 +5,7 @@
 // run on their own they skip.
 #include "output/PublishLocation.h"
 #include "platform/SecretStore.h"
+#include "tests/support/InnerRun.h"
 #include "tests/platform/TestServers.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -24,24 +25,16 @@ const char* const kMarkVariable = "CORVELA_PUBLISH_LOCATION_MARK";
 
 std::string InnerMode()
 {
-    const char* value = std::getenv(kInnerVariable);
-    return value ? value : "";
+    return innerrun::Mode(kInnerVariable);
 }
 
 // Every inner test that passed leaves its name in the mark folder.
 void MarkPassed(const char* name)
 {
-    const char* mark = std::getenv(kMarkVariable);
-    if (mark && !::testing::Test::HasFailure())
-        wxFFile(wxString::FromUTF8(mark) + "/" + name, "w").Write("ok");
+    innerrun::MarkPassed(kMarkVariable, name);
 }
 
-std::string SelfPath()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
-}
+using innerrun::SelfPath;
 
 std::unique_ptr<wxFileConfig> OpenStore(const wxString& file)
 {

@@ -3,6 +3,7 @@
 // gnome-keyring (tests/data/netkit/keyring-session.sh), where the inner
 // tests do the work; the inner tests skip when run on their own.
 #include "platform/SecretStore.h"
+#include "tests/support/InnerRun.h"
 #include "tests/platform/TestServers.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -23,22 +24,14 @@ const char* const kMarkVariable = "CORVELA_SECRET_STORE_MARK"; // made by an inn
 
 void MarkPassed()
 {
-    const char* mark = std::getenv(kMarkVariable);
-    if (mark && !::testing::Test::HasFailure())
-        wxFFile(wxString::FromUTF8(mark), "w").Write("ok");
+    innerrun::MarkPassed(kMarkVariable);
 }
 
-std::string SelfPath()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
-}
+using innerrun::SelfPath;
 
 std::string InnerMode()
 {
-    const char* value = std::getenv(kInnerVariable);
-    return value ? value : "";
+    return innerrun::Mode(kInnerVariable);
 }
 
 bool HaveKeyringTools()

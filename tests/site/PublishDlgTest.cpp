@@ -13,6 +13,7 @@
 #include "site/publish/PublishExplore.h"
 #include "site/publish/PublishFileTypesDlg.h"
 #include "site/publish/PublishLocationDlg.h"
+#include "tests/support/InnerRun.h"
 #include "tests/objects/ObjectTestSite.h"
 #include "tests/output/WorkFolderEnvironment.h"
 #include "tests/platform/TestServers.h"
@@ -39,23 +40,15 @@ const char* const kMarkVariable = "CORVELA_PUBLISH_DLG_MARK";
 
 std::string InnerMode()
 {
-    const char* value = std::getenv(kInnerVariable);
-    return value ? value : "";
+    return innerrun::Mode(kInnerVariable);
 }
 
 void MarkPassed(const char* name)
 {
-    const char* mark = std::getenv(kMarkVariable);
-    if (mark && !::testing::Test::HasFailure())
-        wxFFile(wxString::FromUTF8(mark) + "/" + name, "w").Write("ok");
+    innerrun::MarkPassed(kMarkVariable, name);
 }
 
-std::string SelfPath()
-{
-    char path[4096] = {0};
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-    return length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
-}
+using innerrun::SelfPath;
 
 CPublishLocation Server(const wxString& name, const wxString& password = wxString())
 {
